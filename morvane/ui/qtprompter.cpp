@@ -1,0 +1,104 @@
+#include "ui/qtprompter.h"
+
+#include "launch/programstate.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon ToQtIcon(Prompter::Icon icon) {
+    switch (icon) {
+    case Prompter::Icon::Information:
+        return QMessageBox::Information;
+    case Prompter::Icon::Critical:
+        return QMessageBox::Critical;
+    case Prompter::Icon::Warning:
+        return QMessageBox::Warning;
+    case Prompter::Icon::Question:
+        return QMessageBox::Question;
+    case Prompter::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton ToQtButton(Prompter::Answer answer) {
+    switch (answer) {
+    case Prompter::Answer::Ok:
+        return QMessageBox::Ok;
+    case Prompter::Answer::Cancel:
+        return QMessageBox::Cancel;
+    case Prompter::Answer::Yes:
+        return QMessageBox::Yes;
+    case Prompter::Answer::No:
+        return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+} // namespace
+
+Prompter::Answer QtPrompter::Message(Icon icon, const QString& title, const QString& text,
+                                     Buttons buttons, std::optional<Answer> defaultAnswer) {
+    QMessageBox box(ToQtIcon(icon), title.isEmpty() ? AppTitle : title, text,
+                    QMessageBox::NoButton, parent_);
+    Answer first = Answer::Ok;
+    Answer escape = Answer::Ok;
+    switch (buttons) {
+    case Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        escape = Answer::Cancel;
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        first = Answer::Yes;
+        escape = Answer::No;
+        break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        first = Answer::Yes;
+        escape = Answer::Cancel;
+        break;
+    }
+    box.setDefaultButton(ToQtButton(defaultAnswer.value_or(first)));
+    box.setEscapeButton(ToQtButton(escape));
+    switch (box.exec()) {
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    default:
+        return escape;
+    }
+}
+
+QString QtPrompter::Input(const QString& prompt, const QString& title, const QString& proposal) {
+    bool ok = false;
+    QString answer = QInputDialog::getText(parent_, title.isEmpty() ? AppTitle : title, prompt,
+                                           QLineEdit::Normal, proposal, &ok);
+    return ok ? answer : QString();
+}
+
+QString QtPrompter::BrowseForFolder(const QString& title) {
+    return QFileDialog::getExistingDirectory(parent_, title, QString(),
+                                             QFileDialog::ShowDirsOnly);
+}
+
+QString QtPrompter::OpenFileName(const QString& title, const QString& directory,
+                                 const QString& filter) {
+    return QFileDialog::getOpenFileName(parent_, title, directory, filter);
+}
+
+QString QtPrompter::SaveFileName(const QString& title, const QString& directory,
+                                 const QString& filter) {
+    return QFileDialog::getSaveFileName(parent_, title, directory, filter);
+}
