@@ -1,0 +1,94 @@
+#include "content/pakreader.h"
+
+#include <QIODevice>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace {
+
+constexpr qint64 HeaderSize = 12;
+constexpr qint64 EntrySize = 64;
+constexpr qsizetype NameSize = 56;
+constexpr qsizetype MapPrefixSize = 5; // "maps/"
+
+char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+bool StartsWithLower(const char* bytes, qsizetype size, const char* lowerWord) {
+    const auto wordSize = qsizetype(std::strlen(lowerWord));
+    if (size < wordSize)
+        return false;
+    for (qsizetype i = 0; i < wordSize; ++i) {
+        if (LowerAscii(bytes[i]) != lowerWord[i])
+            return false;
+    }
+    return true;
+}
+
+// The lower-cased name matches "maps*.bsp*": it starts with "maps" and holds ".bsp" at or
+// after its fifth character. NUL bytes count as characters like any other.
+bool IsMapEntry(const char* name) {
+    if (!StartsWithLower(name, NameSize, "maps"))
+        return false;
+    for (qsizetype i = 4; i + 4 <= NameSize; ++i) {
+        if (StartsWithLower(name + i, NameSize - i, ".bsp"))
+            return true;
+    }
+    return false;
+}
+
+QString MapEntryText(const char* name) {
+    const auto* nul = static_cast<const char*>(std::memchr(name, 0, NameSize));
+    const qsizetype end = nul ? nul - name : NameSize;
+    qsizetype first = MapPrefixSize;
+    qsizetype last = end;
+    while (first < last && name[first] == ' ')
+        ++first;
+    if (!nul) {
+        while (last > first && name[last - 1] == ' ')
+            --last;
+    }
+    if (first >= last)
+        return QString();
+    return QString::fromLocal8Bit(name + first, last - first);
+}
+
+} // namespace
+
+bool ReadPakMaps(QIODevice& file, QStringList& list) {
+    if (!file.seek(0))
+        return false;
+    char header[HeaderSize];
+    if (file.read(header, HeaderSize) != HeaderSize)
+        return false;
+    const qint64 dirOffset = qFromLittleEndian<qint32>(header + 4);
+    const qint64 dirLength = qFromLittleEndian<qint32>(header + 8);
+    const qint64 entries = dirLength / EntrySize;
+    if (entries <= 0)
+        return true;
+
+    const qint64 fileSize = file.size();
+    if (dirOffset < 0 || dirOffset > fileSize || entries > (fileSize - dirOffset) / EntrySize)
+        return false;
+    if (!file.seek(dirOffset))
+        return false;
+    const QByteArray directory = file.read(entries * EntrySize);
+    if (directory.size() != entries * EntrySize)
+        return false;
+
+    for (qint64 k = 0; k < entries; ++k) {
+        const char* name = directory.constData() + k * EntrySize;
+        if (IsMapEntry(name))
+            list.append(MapEntryText(name));
+    }
+    return true;
+}
+
+void AppendPakMapNames(const QStringList& texts, QStringList& maps) {
+    for (const QString& text : texts) {
+        if (text.size() >= 4)
+            maps.append(text.left(text.size() - 4));
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringList>
+
+class QIODevice;
+
+// The byte-level reader of Quake pack (.pak) files. A pack starts with a 12-byte header
+// (identification, directory offset, directory length; little-endian signed 32-bit numbers)
+// and keeps a directory of 64-byte entries (56 bytes of NUL-padded name, position, length).
+// Only the header and the directory are read, never the packed data.
+
+// Appends the text of every map entry of the pack in `file` (open for reading) to `list`.
+// An entry is a map when its lower-cased 56-byte name matches "maps*.bsp*"; its text is the
+// name from the sixth character on, ending before the first NUL, without leading blanks
+// (without trailing blanks too when the name holds no NUL), in the entry's own case.
+//
+// The identification is not checked: any file is read as a pack. A directory that does not
+// lie wholly inside the file (negative offset, offset past the end, or a length larger than
+// what follows the offset) is not read at all: the pack is skipped and the result is false.
+// So the reader never reads past the end of the file and never allocates more than the
+// file's size, whatever the header claims. A directory length below 64 means no entries
+// and gives true. A header that cannot be read, or a read that comes back short, gives
+// false; texts appended before stay in the list.
+bool ReadPakMaps(QIODevice& file, QStringList& list);
+
+// Turns map-entry texts ("base1.bsp") into map names ("base1") by dropping their last four
+// characters, appending them to `maps` in order. A text shorter than four characters (an
+// entry such as "maps.bsp", or one cut short by a NUL) names no map and is skipped.
+void AppendPakMapNames(const QStringList& texts, QStringList& maps);
