@@ -1,0 +1,99 @@
+#include "content/mapfiles.h"
+
+#include "launch/helpers.h"
+#include "platform/fileops.h"
+#include "platform/winpath.h"
+
+#include <QFile>
+#include <QLocale>
+
+namespace {
+
+const QString BaseDir = QStringLiteral("baseq2");
+
+bool HasAny(const QString& pattern) {
+    return !platform::ListDirectory(pattern, platform::ListFilter::OrdinaryFiles).isEmpty();
+}
+
+bool IsDemo(const QString& mapText) {
+    return MatchesPattern(mapText.toLower(), QStringLiteral("*.dm2"));
+}
+
+bool IsCinematic(const QString& mapText) {
+    return MatchesPattern(mapText.toLower(), QStringLiteral("*.cin"));
+}
+
+} // namespace
+
+QString GetFileDir(const QString& patchName, const QString& fileToFind, QString& subDir) {
+    if (!subDir.endsWith(QLatin1Char('\\')))
+        subDir += QLatin1Char('\\');
+    const QString inGameDir = patchName + QLatin1Char('\\') + subDir;
+    if (HasAny(inGameDir + fileToFind))
+        return inGameDir;
+    const QString inBaseDir = BaseDir + QLatin1Char('\\') + subDir;
+    if (HasAny(inBaseDir + fileToFind))
+        return inBaseDir;
+    return QString();
+}
+
+void FindFiles(const QString& patchName, const QString& searchString, QStringList& addWhere,
+               bool clearFirst) {
+    if (clearFirst)
+        addWhere.clear();
+    addWhere += platform::ListDirectory(patchName + QLatin1Char('\\') + searchString,
+                                        platform::ListFilter::OrdinaryFiles);
+    if (patchName.toLower() != BaseDir) {
+        addWhere += platform::ListDirectory(BaseDir + QLatin1Char('\\') + searchString,
+                                            platform::ListFilter::OrdinaryFiles);
+    }
+}
+
+bool ValidMapName(const QString& newName) {
+    return ValidFileName(newName);
+}
+
+QString DemoMapName(const QString& demoFile) {
+    QFile file(platform::ResolvePath(demoFile));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray head = file.read(128);
+    file.close();
+    if (head.size() < 128)
+        return QString();
+    const qsizetype p = head.indexOf('\x01') + 1; // counted from 1, 0 when absent
+    if (p + 1 > head.size())
+        return QString();
+    const QByteArray rest = head.mid(p + 1);
+    const qsizetype q = rest.indexOf('\r');
+    if (q < 0)
+        return QString();
+    return QString::fromLocal8Bit(rest.left(q));
+}
+
+QString MapFrameCaption(const QString& mapText) {
+    if (IsDemo(mapText))
+        return QStringLiteral("Demo");
+    if (IsCinematic(mapText))
+        return QStringLiteral("Cin");
+    return QStringLiteral("Map");
+}
+
+QString MapToolTip(const QString& patchName, const QString& mapText) {
+    if (IsDemo(mapText)) {
+        QString subDir = QStringLiteral("demos\\");
+        const QString path = GetFileDir(patchName, mapText, subDir) + mapText;
+        if (!FileExists(path))
+            return QString();
+        return QLatin1Char('\'') + mapText + QStringLiteral("' recored on map '") +
+               DemoMapName(path) + QLatin1Char('\'');
+    }
+    const bool cinematic = IsCinematic(mapText);
+    const QString name = cinematic ? mapText : mapText + QStringLiteral(".bsp");
+    QString subDir = cinematic ? QStringLiteral("video\\") : QStringLiteral("maps\\");
+    const QString path = GetFileDir(patchName, name, subDir) + name;
+    if (!FileExists(path))
+        return QString();
+    return QLatin1Char('\'') + mapText + QStringLiteral("' created on ") +
+           QLocale::system().toString(platform::FileTime(path), QLocale::ShortFormat);
+}

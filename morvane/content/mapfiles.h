@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Lookups on the map, demo and cinematic files of the current game directory and baseq2,
+// shared by the map box, the map and demo file operations, the insert-map popup and the
+// pre-launch checks. `patchName` is the current game directory as PatchName gives it; paths
+// are Windows-style and relative to the Quake 2 directory.
+
+// The directory prefix ("<game dir>\maps\" or "baseq2\maps\") where `fileToFind` (wildcards
+// allowed) lies below `subDir`, the game directory first; empty when neither holds it.
+// `subDir` gets a trailing backslash when it has none (the caller's text changes too).
+QString GetFileDir(const QString& patchName, const QString& fileToFind, QString& subDir);
+
+// Appends the names (without directory) of the ordinary files matching `searchString`
+// ("demos\*.dm2") in the game directory and then, unless it is baseq2, in baseq2. The list
+// is emptied first when `clearFirst` is set. Duplicates stay.
+void FindFiles(const QString& patchName, const QString& searchString, QStringList& addWhere,
+               bool clearFirst = true);
+
+// False when the name holds any of \ / : < > | ; ? " *; true otherwise, the empty name too.
+bool ValidMapName(const QString& newName);
+
+// The map a demo file was recorded on: the text that follows the first byte 1 (and the byte
+// after it) within the file's first 128 bytes, up to the next carriage return. Empty text
+// when the file cannot be read, is shorter than 128 bytes, or holds no such text.
+QString DemoMapName(const QString& demoFile);
+
+// The caption of the map frame for the map text: "Demo", "Cin" or "Map".
+QString MapFrameCaption(const QString& mapText);
+
+// The tool tip of the map box for the map text: where the demo was recorded, or when the
+// cinematic or map file was made; empty when the file is in neither directory.
+QString MapToolTip(const QString& patchName, const QString& mapText);

@@ -1,0 +1,121 @@
+#include "content/maplist.h"
+#include "launch/programstate.h"
+#include "platform/settingsstore.h"
+#include "support/pakfixture.h"
+#include "support/quaketree.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Sorted(QStringList list) {
+    list.sort();
+    return list;
+}
+
+TEST(MapList, LooseMapsAreNamedUpToTheirFirstBspExtension) {
+    QuakeTree tree;
+    for (const char* name : {"Q2DM1.BSP", "base1.bsp", "two.bsp.bsp", ".bsp", ".hidden.bsp",
+                             "notes.txt", "old.bsp.bak"})
+        tree.file(QStringLiteral("baseq2/maps/") + name);
+    tree.directory("baseq2/maps/dir.bsp");
+
+    QStringList maps;
+    ListMaps("BaseQ2", maps);
+    EXPECT_EQ(Sorted(maps), (QStringList{"Q2DM1", "base1", "two"}));
+}
+
+struct AllMapsFixture {
+    AllMapsFixture() {
+        tree.file("baseq2/maps/base1.bsp");
+        tree.file("baseq2/pak0.pak", PakFile({"maps/base1.bsp", "maps/q2dm1.bsp"}));
+        tree.file("baseq2/pak2.pak", PakFile({"maps/base2.bsp"}));
+        tree.file("mymod/maps/base1.bsp");
+        tree.file("mymod/maps/modmap.bsp");
+        tree.file("mymod/pak0.pak", PakFile({"maps/modpak.bsp"}));
+    }
+    QuakeTree tree;
+};
+
+TEST(MapList, AllMapsListsGameDirectoryAndBaseq2WithTheirPacksKeepingDuplicates) {
+    AllMapsFixture fixture;
+    const ProgramState state;
+    EXPECT_EQ(Sorted(AllMaps(state, "mymod", true)),
+              (QStringList{"base1", "base1", "base1", "base2", "modmap", "modpak", "q2dm1"}));
+    EXPECT_EQ(Sorted(AllMaps(state, "mymod", false)), (QStringList{"base1", "base1", "modmap"}));
+    EXPECT_EQ(Sorted(AllMaps(state, "BaseQ2", true)),
+              (QStringList{"base1", "base1", "base2", "q2dm1"}));
+}
+
+TEST(MapList, AllMapsLogsTheListing) {
+    QuakeTree tree;
+    QFile::remove(ProgramState::DebugLogPath());
+    ProgramState state;
+    state.DebugMode = true;
+    AllMaps(state, "baseq2", true);
+    QFile log(ProgramState::DebugLogPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll(), QByteArray("Listing maps...\r\n"));
+    log.remove();
+}
+
+TEST(MapList, AddMapsFollowsTheCommandLine) {
+    struct Case {
+        const char* commandLine;
+        bool allowed;
+        QStringList maps;
+    };
+    const QStringList withPacks{"base1", "base1", "base2", "q2dm1"};
+    const QStringList loose{"base1"};
+    const Case cases[] = {
+        {"", true, withPacks},
+        {"/GO:NOW", false, {}},
+        {"/map:x /nomap", false, {}},
+        {"/NoPak", true, loose},
+        {"/nopak /debug", true, withPacks},
+        {" /nopak", true, withPacks},
+    };
+    AllMapsFixture fixture;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.commandLine);
+        const ProgramState state(QString::fromLatin1(c.commandLine));
+        EXPECT_EQ(AddMapsAllowed(state), c.allowed);
+        if (!c.allowed)
+            continue;
+        QString dir = "  baseq2 ";
+        QStringList maps;
+        AddMapsOf(dir, state, true, maps);
+        EXPECT_EQ(dir, "baseq2");
+        EXPECT_EQ(Sorted(maps), c.maps);
+    }
+}
+
+TEST(MapList, AddMapsResultIsFalseOnlyForAnEmptyListOfAnotherDirectory) {
+    EXPECT_FALSE(AddMapsResult("mymod", 0));
+    EXPECT_TRUE(AddMapsResult("mymod", 1));
+    EXPECT_TRUE(AddMapsResult("BaseQ2", 0));
+}
+
+TEST(MapList, SortMapsReadsSortMapsAsANumber) {
+    const std::pair<const char*, bool> cases[] = {
+        {"1", true},  {" 1", true},  {"1.0", true},  {"1abc", true}, {"0", false},
+        {"2", false}, {"10", false}, {"abc", false}, {"", false},
+    };
+    for (const auto& [value, sorts] : cases) {
+        SCOPED_TRACE(value);
+        platform::WriteSetting(AppTitle, "Settings", "Sort Maps", QString::fromLatin1(value));
+        EXPECT_EQ(SortMapsRequested(), sorts);
+    }
+    platform::WriteSetting(AppTitle, "Settings", "Sort Maps", "0");
+}
+
+TEST(MapList, RandomMapPicksAnEntry) {
+    EXPECT_EQ(RandomMap({}), QString());
+    EXPECT_EQ(RandomMap({"only"}), "only");
+    const QStringList maps{"a", "b", "c"};
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(maps.contains(RandomMap(maps)));
+}
+
+} // namespace

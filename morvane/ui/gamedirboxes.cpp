@@ -1,0 +1,54 @@
+#include "ui/gamedirboxes.h"
+
+#include "persist/gamedirs.h"
+
+#include <QComboBox>
+
+namespace {
+
+QStringList Items(const QComboBox* box) {
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items.append(box->itemText(i));
+    return items;
+}
+
+} // namespace
+
+GameDirBoxes::GameDirBoxes(QComboBox* cboPatchName, QList<QComboBox*> modBoxes,
+                           const ProgramState& state)
+    : cboPatchName_(cboPatchName), modBoxes_(std::move(modBoxes)), state_(state) {}
+
+void GameDirBoxes::FindPatch() {
+    const QString text = cboPatchName_->currentText();
+    cboPatchName_->addItems(::FindPatch(state_));
+    cboPatchName_->setEditText(text);
+    DoPatchComboBox();
+}
+
+void GameDirBoxes::DoPatchComboBox() {
+    const QStringList items = Items(cboPatchName_);
+    for (QComboBox* box : modBoxes_) {
+        const QString text = box->currentText();
+        box->clear();
+        box->addItems(items);
+        box->setEditText(text);
+    }
+}
+
+void GameDirBoxes::mnuRMB_Refresh_Patch_Click() {
+    const QString text = cboPatchName_->currentText();
+    cboPatchName_->clear();
+    FindPatch();
+    cboPatchName_->setEditText(text);
+}
+
+bool GameDirBoxes::cboPatchName_LostFocus(Prompter& prompter) {
+    QString text = cboPatchName_->currentText();
+    const bool exists = CheckGameDir(text, prompter);
+    if (cboPatchName_->currentText() != text)
+        cboPatchName_->setEditText(text);
+    if (!exists)
+        cboPatchName_->setFocus();
+    return exists;
+}

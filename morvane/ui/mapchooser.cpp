@@ -1,0 +1,77 @@
+#include "ui/mapchooser.h"
+
+#include "content/mapfiles.h"
+#include "content/maplist.h"
+#include "launch/launcheroptions.h"
+#include "ui/mapcombobox.h"
+
+#include <QGroupBox>
+
+MapChooser::MapChooser(MapComboBox* cboMapName, QGroupBox* fraMapName, const ProgramState& state,
+                       const LauncherOptions& options, std::function<QString()> patchName)
+    : cboMapName_(cboMapName), fraMapName_(fraMapName), state_(state), options_(options),
+      patchName_(std::move(patchName)) {
+    QObject::connect(cboMapName_, &MapComboBox::mapTextChanged, cboMapName_,
+                     [this] { cboMapName_Change(); });
+}
+
+void MapChooser::UpdateAllMaps() {
+    const MapBoxBusy busy(cboMapName_);
+    const QString text = cboMapName_->currentText();
+    cboMapName_->clearMaps();
+    cboMapName_->setMaps(AllMaps(state_, patchName_(), options_.AddIDMaps));
+    SortMaps();
+    cboMapName_->setEditText(text);
+}
+
+std::optional<bool> MapChooser::AddMaps(QString& dirToUse) {
+    if (!AddMapsAllowed(state_))
+        return std::nullopt;
+    const MapBoxBusy busy(cboMapName_);
+    QStringList maps;
+    AddMapsOf(dirToUse, state_, options_.AddIDMaps, maps);
+    cboMapName_->addMaps(maps);
+    return AddMapsResult(dirToUse, cboMapName_->count());
+}
+
+void MapChooser::SortMaps() {
+    if (SortMapsRequested())
+        cboMapName_->sortMaps();
+}
+
+void MapChooser::mnuRMB_RefreshMaps_Click() {
+    cboMapName_->clearMaps();
+    QString dir = QStringLiteral("baseq2");
+    AddMaps(dir);
+    SortMaps();
+}
+
+void MapChooser::mnuRMB_RefreshPatchMaps_Click() {
+    cboMapName_->clearMaps();
+    QString dir = patchName_();
+    if (AddMaps(dir) != true) {
+        QString base = QStringLiteral("baseq2");
+        AddMaps(base);
+    }
+    SortMaps();
+}
+
+void MapChooser::mnuMapPopup_RandomMap_Click() {
+    cboMapName_->setEditText(RandomMap(cboMapName_->maps()));
+}
+
+void MapChooser::cboMapName_Change() {
+    fraMapName_->setTitle(MapFrameCaption(cboMapName_->currentText()));
+    SetMapToolTip();
+}
+
+void MapChooser::SetMapToolTip() {
+    cboMapName_->setToolTip(MapToolTip(patchName_(), cboMapName_->currentText()));
+}
+
+void MapChooser::cboMapName_LostFocus() {
+    const QString text = cboMapName_->currentText();
+    const QString trimmed = text.trimmed();
+    if (trimmed != text)
+        cboMapName_->setEditText(trimmed);
+}
