@@ -1,0 +1,172 @@
+#include "content/maplist.h"
+#include "launch/launcheroptions.h"
+#include "launch/programstate.h"
+#include "platform/settingsstore.h"
+#include "support/pakfixture.h"
+#include "support/quaketree.h"
+#include "ui/mapchooser.h"
+#include "ui/mapcombobox.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MapComboBox, KeepsItsListSortedWithoutRegardToCaseWithDuplicates) {
+    MapComboBox box;
+    box.setEditText("typed");
+    QSignalSpy changes(&box, &MapComboBox::mapTextChanged);
+
+    box.setMaps({"q2dm1", "Base2", "base1", "BASE1", "_x", "base1"});
+    EXPECT_EQ(box.maps(), (QStringList{"_x", "base1", "BASE1", "base1", "Base2", "q2dm1"}));
+    box.addMaps({"Q2DM1", "a", "BASE1"});
+    EXPECT_EQ(box.maps(), (QStringList{"_x", "a", "base1", "BASE1", "base1", "BASE1", "Base2",
+                                       "q2dm1", "Q2DM1"}));
+    EXPECT_EQ(box.currentText(), "typed");
+    EXPECT_EQ(box.currentIndex(), -1);
+    EXPECT_EQ(changes.count(), 0);
+
+    box.clearMaps();
+    EXPECT_EQ(box.count(), 0);
+    EXPECT_EQ(box.currentText(), "");
+    EXPECT_EQ(changes.count(), 1);
+}
+
+TEST(MapComboBox, TypedTextIsNeitherCompletedNorAddedToTheList) {
+    MapComboBox box;
+    box.setMaps({"base1", "q2dm1"});
+    box.show();
+    QSignalSpy changes(&box, &MapComboBox::mapTextChanged);
+
+    QTest::keyClicks(box.lineEdit(), "q2");
+    QTest::keyClick(box.lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(box.currentText(), "q2");
+    EXPECT_EQ(box.count(), 2);
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(changes.last().at(0).toString(), "q2");
+}
+
+TEST(MapComboBox, ChoosingFromTheListIsNotAChangeOfTheText) {
+    MapComboBox box;
+    box.setMaps({"base1", "q2dm1"});
+    box.show();
+    QSignalSpy changes(&box, &MapComboBox::mapTextChanged);
+
+    box.showPopup();
+    QAbstractItemView* list = box.view();
+    const QRect item = list->visualRect(box.model()->index(1, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    EXPECT_EQ(box.currentText(), "q2dm1");
+    EXPECT_EQ(changes.count(), 0);
+
+    box.setEditText("base1.dm2");
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.last().at(0).toString(), "base1.dm2");
+}
+
+class MapChooserTest : public testing::Test {
+  protected:
+    MapChooserTest() {
+        tree.file("baseq2/maps/base1.bsp");
+        tree.file("baseq2/maps/Zeta.bsp");
+        tree.file("baseq2/pak0.pak", PakFile({"maps/base1.bsp", "maps/q2dm1.bsp"}));
+        tree.file("baseq2/video/intro.cin");
+        tree.file("mymod/maps/ModMap.bsp");
+        tree.file("empty/pak0.pak", PakFile({"sound/x.wav"}));
+        frame.setTitle("Map");
+    }
+
+    MapChooser Chooser(const ProgramState& state) {
+        return MapChooser(&box, &frame, state, options, [this] {
+            return gameDir.isEmpty() ? QStringLiteral("baseq2") : gameDir;
+        });
+    }
+
+    QuakeTree tree;
+    QGroupBox frame;
+    MapComboBox box{&frame};
+    LauncherOptions options;
+    QString gameDir = "mymod";
+};
+
+TEST_F(MapChooserTest, UpdateAllMapsListsEverythingSortedAndKeepsTheText) {
+    const ProgramState state("/nomap");
+    MapChooser chooser = Chooser(state);
+    box.setEditText("not a map");
+
+    chooser.UpdateAllMaps();
+    EXPECT_EQ(box.maps(), (QStringList{"base1", "base1", "ModMap", "q2dm1", "Zeta"}));
+    EXPECT_EQ(box.currentText(), "not a map");
+    EXPECT_TRUE(box.isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    options.AddIDMaps = false;
+    chooser.UpdateAllMaps();
+    EXPECT_EQ(box.maps(), (QStringList{"base1", "ModMap", "Zeta"}));
+}
+
+TEST_F(MapChooserTest, RefreshCommandsListOneDirectoryAndClearTheText) {
+    const ProgramState state;
+    MapChooser chooser = Chooser(state);
+    box.setEditText("typed");
+
+    chooser.mnuRMB_RefreshMaps_Click();
+    EXPECT_EQ(box.maps(), (QStringList{"base1", "base1", "q2dm1", "Zeta"}));
+    EXPECT_EQ(box.currentText(), "");
+
+    chooser.mnuRMB_RefreshPatchMaps_Click();
+    EXPECT_EQ(box.maps(), QStringList{"ModMap"});
+
+    gameDir = "empty";
+    chooser.mnuRMB_RefreshPatchMaps_Click();
+    EXPECT_EQ(box.maps(), (QStringList{"base1", "base1", "q2dm1", "Zeta"}));
+}
+
+TEST_F(MapChooserTest, RefreshCommandsFollowTheCommandLine) {
+    const ProgramState noMap("/nomap");
+    MapChooser chooser = Chooser(noMap);
+    QString dir = "baseq2";
+    EXPECT_EQ(chooser.AddMaps(dir), std::nullopt);
+    chooser.mnuRMB_RefreshMaps_Click();
+    chooser.mnuRMB_RefreshPatchMaps_Click();
+    EXPECT_EQ(box.count(), 0);
+
+    const ProgramState noPak("/nopak");
+    MapChooser loose = Chooser(noPak);
+    loose.mnuRMB_RefreshMaps_Click();
+    EXPECT_EQ(box.maps(), (QStringList{"base1", "Zeta"}));
+}
+
+TEST_F(MapChooserTest, MapTextSetsTheFrameCaptionAndToolTip) {
+    const ProgramState state;
+    MapChooser chooser = Chooser(state);
+
+    box.setEditText("intro.cin");
+    EXPECT_EQ(frame.title(), "Cin");
+    EXPECT_TRUE(box.toolTip().startsWith("'intro.cin' created on ")) << box.toolTip().toStdString();
+    box.setEditText("fight.dm2");
+    EXPECT_EQ(frame.title(), "Demo");
+    EXPECT_EQ(box.toolTip(), "");
+    box.setEditText("  base1 ");
+    EXPECT_EQ(frame.title(), "Map");
+    chooser.cboMapName_LostFocus();
+    EXPECT_EQ(box.currentText(), "base1");
+    EXPECT_TRUE(box.toolTip().startsWith("'base1' created on "));
+}
+
+TEST_F(MapChooserTest, RandomMapTakesAnEntryOfTheList) {
+    const ProgramState state;
+    MapChooser chooser = Chooser(state);
+    chooser.mnuMapPopup_RandomMap_Click();
+    EXPECT_EQ(box.currentText(), "");
+    box.setMaps({"only"});
+    chooser.mnuMapPopup_RandomMap_Click();
+    EXPECT_EQ(box.currentText(), "only");
+}
+
+} // namespace
