@@ -25,7 +25,7 @@ QString JoinPath(const QString& directory, const QString& name) {
 class WildcardPattern {
   public:
     explicit WildcardPattern(const QString& pattern) {
-        matchesAll_ = pattern.isEmpty() || pattern == QLatin1String("*.*");
+        matchesAll_ = pattern == QLatin1String("*.*");
         folded_.reserve(pattern.size());
         for (QChar c : pattern) {
             folded_.push_back(c.toCaseFolded().unicode());
@@ -183,7 +183,7 @@ QStringList ListDirectory(const QString& pattern, ListFilter filter) {
         return {};
     }
 
-    const WildcardPattern matcher(namePattern);
+    const WildcardPattern matcher(namePattern.isEmpty() ? QStringLiteral("*") : namePattern);
     QStringList names;
     DirectoryReader reader(directory);
     while (reader.Next()) {
