@@ -81,19 +81,32 @@ QString DriveCRoot() {
 
 QString PathResolver::MatchInDirectory(const QString& directory, const QString& name) {
     auto found = listings_.find(directory);
-    if (found == listings_.end()) {
-        QHash<QString, QString> names;
+    if (found != listings_.end()) {
+        return found->value(name.toCaseFolded());
+    }
+    if (!scanned_.contains(directory)) {
+        // The first question about a directory is answered by a scan that stops at the
+        // match; only a second one pays for keeping the whole listing.
+        scanned_.insert(directory);
         DirectoryReader reader(directory);
         while (reader.Next()) {
             const QString entry = reader.Name();
-            const QString key = entry.toCaseFolded();
-            if (!names.contains(key)) {
-                names.insert(key, entry);
+            if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+                return entry;
             }
         }
-        found = listings_.insert(directory, names);
+        return QString();
     }
-    return found->value(name.toCaseFolded());
+    QHash<QString, QString> names;
+    DirectoryReader reader(directory);
+    while (reader.Next()) {
+        const QString entry = reader.Name();
+        const QString key = entry.toCaseFolded();
+        if (!names.contains(key)) {
+            names.insert(key, entry);
+        }
+    }
+    return listings_.insert(directory, names)->value(name.toCaseFolded());
 }
 
 QString PathResolver::Resolve(const QString& path) {

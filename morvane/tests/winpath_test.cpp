@@ -60,6 +60,24 @@ TEST_F(WinPathTest, ResolvesComponentsWithoutRegardToCase) {
               root_ + "/Quake2/readme.TXT");
 }
 
+TEST_F(WinPathTest, ResolverKeepsListingsOfOneOperation) {
+    const CurrentDirectoryScope scope(root_);
+    platform::PathResolver resolver;
+    const struct {
+        const char* path;
+        const char* expected;
+    } cases[] = {
+        {"QUAKE2\\baseq2\\PAK0.PAK", "Quake2/BaseQ2/pak0.pak"},
+        {"quake2\\BASEQ2\\maps\\Q2DM1.bsp", "Quake2/BaseQ2/Maps/q2dm1.BSP"},
+        {"quake2\\baseQ2\\Pak1.pak", "Quake2/BaseQ2/Pak1.pak"},
+        {"quake2\\CTF", "Quake2/CTF"},
+        {"quake2\\Readme.txt", "Quake2/readme.TXT"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(resolver.Resolve(c.path), root_ + "/" + c.expected) << c.path;
+    }
+}
+
 TEST_F(WinPathTest, DriveCIsTheHomeDirectory) {
     const QString home = QDir::homePath();
     QDir(home).mkpath("Quake2Test/BaseQ2");
