@@ -1,12 +1,13 @@
 #include "launch/programstate.h"
 #include "persist/checkforquake.h"
 #include "platform/settingsstore.h"
-#include "support/quaketree.h"
 #include "support/scriptedprompter.h"
+#include "support/temptree.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 using Icon = Prompter::Icon;
 using Kind = ScriptedPrompter::Kind;
 
-// Starts in an empty directory (the tree) with no "Quake2 Dir" stored, an empty debug log
+// Starts in an empty directory with no "Quake2 Dir" stored, an empty debug log
 // and a Quake 2 directory elsewhere.
 class CheckForQuakeTest : public testing::Test {
   protected:
@@ -47,7 +48,8 @@ class CheckForQuakeTest : public testing::Test {
     static QString Current() { return QDir::current().canonicalPath(); }
     static QString Canonical(const QTemporaryDir& dir) { return QDir(dir.path()).canonicalPath(); }
 
-    QuakeTree start;
+    QTemporaryDir startDir;
+    CurrentDirectoryScope start{startDir.path()};
     QTemporaryDir quake2;
     QTemporaryDir noQuake2;
     ProgramState state;
@@ -55,7 +57,7 @@ class CheckForQuakeTest : public testing::Test {
 };
 
 TEST_F(CheckForQuakeTest, FoundAtOnceInTheStartDirectoryWithoutReadingTheStore) {
-    start.directory("BaseQ2");
+    QDir(startDir.path()).mkpath("BaseQ2");
     EXPECT_EQ(CheckForQuake(state, prompter), QuakeSearch::Found);
     EXPECT_TRUE(prompter.calls().isEmpty());
     EXPECT_EQ(Log(), (QStringList{"finding quake2...", "Quake2 found (baseq2) in " + Current()}));

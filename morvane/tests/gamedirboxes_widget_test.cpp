@@ -1,5 +1,5 @@
 #include "launch/programstate.h"
-#include "support/quaketree.h"
+#include "support/fakequaketree.h"
 #include "support/scriptedprompter.h"
 #include "ui/gamedirboxes.h"
 
@@ -20,8 +20,8 @@ QStringList Items(const QComboBox& box) {
 class GameDirBoxesTest : public testing::Test {
   protected:
     GameDirBoxesTest() {
-        tree.file("baseq2/pak0.pak");
-        tree.file("mymod/gamex86.dll");
+        tree.write("baseq2/pak0.pak");
+        tree.write("mymod/gamex86.dll");
         for (QComboBox* box : {&patch, &armour, &mad, &entities})
             box->setEditable(true);
         armour.setEditText("Armour");
@@ -29,7 +29,7 @@ class GameDirBoxesTest : public testing::Test {
         entities.setEditText("Flame");
     }
 
-    QuakeTree tree;
+    FakeQuakeTree tree;
     QWidget window;
     QComboBox patch{&window};
     QComboBox armour{&window};
@@ -43,7 +43,7 @@ TEST_F(GameDirBoxesTest, RefreshRebuildsEveryListAndKeepsEveryText) {
     patch.setEditText("typed");
     boxes.FindPatch();
     EXPECT_EQ(Items(patch), QStringList{"mymod"});
-    tree.file("second/pak1.pak");
+    tree.write("second/pak1.pak");
 
     boxes.mnuRMB_Refresh_Patch_Click();
     QStringList mods = Items(patch);
@@ -72,6 +72,7 @@ TEST_F(GameDirBoxesTest, LeavingTheBoxChecksTheDirectory) {
     EXPECT_FALSE(boxes.cboPatchName_LostFocus(prompter));
     EXPECT_EQ(patch.currentText(), "nomod");
     EXPECT_EQ(prompter.titles(), QStringList{"Directory Not Found!"});
+    QCoreApplication::processEvents();
     EXPECT_TRUE(patch.hasFocus());
 }
 

@@ -1,25 +1,26 @@
 #include "launch/programstate.h"
 #include "persist/gamedirs.h"
-#include "support/quaketree.h"
+#include "support/fakequaketree.h"
 #include "support/scriptedprompter.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(GameDirs, FindPatchListsDirectoriesWithAGameLibraryOrAPack) {
-    QuakeTree tree;
-    tree.file("baseq2/pak0.pak");
-    tree.file("BaseQ2x/gamex86.dll");
-    tree.file("BASEQ2/gamex86.dll");
-    tree.file("Upper/Game.DLL");
-    tree.file("linuxmod/gamex86_64.so");
-    tree.file("paked/extra.PAK");
-    tree.file("mapsonly/maps/base1.bsp");
-    tree.file("configs/autoexec.cfg");
-    tree.file(".hidden/gamex86.dll");
-    tree.file("libdir/game.dll/inside");
-    tree.file("gamex86.dll");
+    FakeQuakeTree tree;
+    tree.write("baseq2/pak0.pak");
+    tree.write("BaseQ2x/gamex86.dll");
+    tree.write("BASEQ2/gamex86.dll");
+    tree.write("Upper/Game.DLL");
+    tree.write("linuxmod/gamex86_64.so");
+    tree.write("paked/extra.PAK");
+    tree.write("mapsonly/maps/base1.bsp");
+    tree.write("configs/autoexec.cfg");
+    tree.write(".hidden/gamex86.dll");
+    tree.write("libdir/game.dll/inside");
+    tree.write("gamex86.dll");
 
     QStringList mods = FindPatch(ProgramState());
     mods.sort();
@@ -27,8 +28,8 @@ TEST(GameDirs, FindPatchListsDirectoriesWithAGameLibraryOrAPack) {
 }
 
 TEST(GameDirs, LeavingTheBoxTrimsAndReportsAMissingDirectory) {
-    QuakeTree tree;
-    tree.directory("mymod");
+    FakeQuakeTree tree;
+    QDir(tree.path()).mkpath("mymod");
     ScriptedPrompter prompter;
 
     for (const char* existing : {"  MyMod ", "", "   "}) {

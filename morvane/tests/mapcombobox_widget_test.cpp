@@ -2,8 +2,8 @@
 #include "launch/launcheroptions.h"
 #include "launch/programstate.h"
 #include "platform/settingsstore.h"
+#include "support/fakequaketree.h"
 #include "support/pakfixture.h"
-#include "support/quaketree.h"
 #include "ui/mapchooser.h"
 #include "ui/mapcombobox.h"
 
@@ -72,12 +72,12 @@ TEST(MapComboBox, ChoosingFromTheListIsNotAChangeOfTheText) {
 class MapChooserTest : public testing::Test {
   protected:
     MapChooserTest() {
-        tree.file("baseq2/maps/base1.bsp");
-        tree.file("baseq2/maps/Zeta.bsp");
-        tree.file("baseq2/pak0.pak", PakFile({"maps/base1.bsp", "maps/q2dm1.bsp"}));
-        tree.file("baseq2/video/intro.cin");
-        tree.file("mymod/maps/ModMap.bsp");
-        tree.file("empty/pak0.pak", PakFile({"sound/x.wav"}));
+        tree.write("baseq2/maps/base1.bsp");
+        tree.write("baseq2/maps/Zeta.bsp");
+        tree.write("baseq2/pak0.pak", PakFile({"maps/base1.bsp", "maps/q2dm1.bsp"}));
+        tree.write("baseq2/video/intro.cin");
+        tree.write("mymod/maps/ModMap.bsp");
+        tree.write("empty/pak0.pak", PakFile({"sound/x.wav"}));
         frame.setTitle("Map");
     }
 
@@ -87,7 +87,7 @@ class MapChooserTest : public testing::Test {
         });
     }
 
-    QuakeTree tree;
+    FakeQuakeTree tree;
     QGroupBox frame;
     MapComboBox box{&frame};
     LauncherOptions options;

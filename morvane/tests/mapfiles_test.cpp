@@ -1,5 +1,5 @@
 #include "content/mapfiles.h"
-#include "support/quaketree.h"
+#include "support/fakequaketree.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -9,11 +9,11 @@
 namespace {
 
 TEST(MapFiles, GetFileDirPrefersTheGameDirectory) {
-    QuakeTree tree;
-    tree.file("baseq2/maps/base1.bsp");
-    tree.file("baseq2/maps/both.bsp");
-    tree.file("mymod/maps/both.bsp");
-    tree.file("mymod/maps/.hidden.bsp");
+    FakeQuakeTree tree;
+    tree.write("baseq2/maps/base1.bsp");
+    tree.write("baseq2/maps/both.bsp");
+    tree.write("mymod/maps/both.bsp");
+    tree.write("mymod/maps/.hidden.bsp");
 
     QString subDir = "maps";
     EXPECT_EQ(GetFileDir("mymod", "both.bsp", subDir), "mymod\\maps\\");
@@ -25,10 +25,10 @@ TEST(MapFiles, GetFileDirPrefersTheGameDirectory) {
 }
 
 TEST(MapFiles, FindFilesListsTheGameDirectoryThenBaseq2) {
-    QuakeTree tree;
-    tree.file("baseq2/demos/a.dm2");
-    tree.file("mymod/demos/b.dm2");
-    tree.file("mymod/demos/notes.txt");
+    FakeQuakeTree tree;
+    tree.write("baseq2/demos/a.dm2");
+    tree.write("mymod/demos/b.dm2");
+    tree.write("mymod/demos/notes.txt");
 
     QStringList found{"old"};
     FindFiles("mymod", "demos\\*.dm2", found);
@@ -67,10 +67,10 @@ TEST(MapFiles, DemoMapNameReadsTheTextAfterTheFirstByteOne) {
         {"byte 1 last", QByteArray(127, 'x') + '\x01', ""},
         {"shorter than 128 bytes", QByteArray("\x01-base1\r"), ""},
     };
-    QuakeTree tree;
+    FakeQuakeTree tree;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        tree.file("baseq2/demos/d.dm2", c.bytes);
+        tree.write("baseq2/demos/d.dm2", c.bytes);
         EXPECT_EQ(DemoMapName("baseq2\\demos\\d.dm2"), c.map);
     }
     EXPECT_EQ(DemoMapName("baseq2\\demos\\missing.dm2"), "");
@@ -86,11 +86,11 @@ TEST(MapFiles, FrameCaptionFollowsTheExtension) {
 }
 
 TEST(MapFiles, ToolTipNamesTheDemoMapOrTheFileTime) {
-    QuakeTree tree;
-    tree.file("mymod/demos/fight.dm2", DemoHead("\x01-q2dm1\r"));
-    tree.file("baseq2/demos/short.dm2", "\x01-q2dm1\r");
-    tree.file("baseq2/video/intro.cin");
-    tree.file("baseq2/maps/base1.bsp");
+    FakeQuakeTree tree;
+    tree.write("mymod/demos/fight.dm2", DemoHead("\x01-q2dm1\r"));
+    tree.write("baseq2/demos/short.dm2", "\x01-q2dm1\r");
+    tree.write("baseq2/video/intro.cin");
+    tree.write("baseq2/maps/base1.bsp");
     const QDateTime time(QDate(2001, 2, 3), QTime(4, 5, 6));
     for (const char* file : {"baseq2/video/intro.cin", "baseq2/maps/base1.bsp"}) {
         QFile f(tree.path() + "/" + file);

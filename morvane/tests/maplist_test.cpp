@@ -1,9 +1,10 @@
 #include "content/maplist.h"
 #include "launch/programstate.h"
 #include "platform/settingsstore.h"
+#include "support/fakequaketree.h"
 #include "support/pakfixture.h"
-#include "support/quaketree.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -15,11 +16,11 @@ QStringList Sorted(QStringList list) {
 }
 
 TEST(MapList, LooseMapsAreNamedUpToTheirFirstBspExtension) {
-    QuakeTree tree;
+    FakeQuakeTree tree;
     for (const char* name : {"Q2DM1.BSP", "base1.bsp", "two.bsp.bsp", ".bsp", ".hidden.bsp",
                              "notes.txt", "old.bsp.bak"})
-        tree.file(QStringLiteral("baseq2/maps/") + name);
-    tree.directory("baseq2/maps/dir.bsp");
+        tree.write(QStringLiteral("baseq2/maps/") + name);
+    QDir(tree.path()).mkpath("baseq2/maps/dir.bsp");
 
     QStringList maps;
     ListMaps("BaseQ2", maps);
@@ -28,14 +29,14 @@ TEST(MapList, LooseMapsAreNamedUpToTheirFirstBspExtension) {
 
 struct AllMapsFixture {
     AllMapsFixture() {
-        tree.file("baseq2/maps/base1.bsp");
-        tree.file("baseq2/pak0.pak", PakFile({"maps/base1.bsp", "maps/q2dm1.bsp"}));
-        tree.file("baseq2/pak2.pak", PakFile({"maps/base2.bsp"}));
-        tree.file("mymod/maps/base1.bsp");
-        tree.file("mymod/maps/modmap.bsp");
-        tree.file("mymod/pak0.pak", PakFile({"maps/modpak.bsp"}));
+        tree.write("baseq2/maps/base1.bsp");
+        tree.write("baseq2/pak0.pak", PakFile({"maps/base1.bsp", "maps/q2dm1.bsp"}));
+        tree.write("baseq2/pak2.pak", PakFile({"maps/base2.bsp"}));
+        tree.write("mymod/maps/base1.bsp");
+        tree.write("mymod/maps/modmap.bsp");
+        tree.write("mymod/pak0.pak", PakFile({"maps/modpak.bsp"}));
     }
-    QuakeTree tree;
+    FakeQuakeTree tree;
 };
 
 TEST(MapList, AllMapsListsGameDirectoryAndBaseq2WithTheirPacksKeepingDuplicates) {
@@ -49,7 +50,7 @@ TEST(MapList, AllMapsListsGameDirectoryAndBaseq2WithTheirPacksKeepingDuplicates)
 }
 
 TEST(MapList, AllMapsLogsTheListing) {
-    QuakeTree tree;
+    FakeQuakeTree tree;
     QFile::remove(ProgramState::DebugLogPath());
     ProgramState state;
     state.DebugMode = true;

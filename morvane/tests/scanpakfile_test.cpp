@@ -1,21 +1,22 @@
 #include "content/scanpakfile.h"
+#include "support/fakequaketree.h"
 #include "support/pakfixture.h"
-#include "support/quaketree.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(ScanPakFile, ReadsPak0ToPak9InOrderAndNothingElse) {
-    QuakeTree tree;
-    tree.file("mymod/pak0.pak", PakFile({"maps/zeta.bsp", "maps/base1.bsp"}));
-    tree.file("mymod/PAK2.PAK", PakFile({"MAPS/BASE2.BSP"}));
-    tree.file("mymod/pak10.pak", PakFile({"maps/ten.bsp"}));
-    tree.file("mymod/pak3.pk", PakFile({"maps/other.bsp"}));
-    tree.file("mymod/mine.pak", PakFile({"maps/mine.bsp"}));
-    tree.file("mymod/pak4.pak", QByteArray("This is not a pack file at all.\r\n"));
-    tree.directory("mymod/pak5.pak");
-    tree.file("mymod/pak9.pak", PakFile({"maps/nine.bsp", "maps.bsp"}));
+    FakeQuakeTree tree;
+    tree.write("mymod/pak0.pak", PakFile({"maps/zeta.bsp", "maps/base1.bsp"}));
+    tree.write("mymod/PAK2.PAK", PakFile({"MAPS/BASE2.BSP"}));
+    tree.write("mymod/pak10.pak", PakFile({"maps/ten.bsp"}));
+    tree.write("mymod/pak3.pk", PakFile({"maps/other.bsp"}));
+    tree.write("mymod/mine.pak", PakFile({"maps/mine.bsp"}));
+    tree.write("mymod/pak4.pak", QByteArray("This is not a pack file at all.\r\n"));
+    QDir(tree.path()).mkpath("mymod/pak5.pak");
+    tree.write("mymod/pak9.pak", PakFile({"maps/nine.bsp", "maps.bsp"}));
 
     QStringList maps{"kept"};
     GetMapsFromPak("MyMod", maps);
@@ -23,8 +24,8 @@ TEST(ScanPakFile, ReadsPak0ToPak9InOrderAndNothingElse) {
 }
 
 TEST(ScanPakFile, DirectoryWithoutPacksAddsNothing) {
-    QuakeTree tree;
-    tree.file("baseq2/maps/base1.bsp");
+    FakeQuakeTree tree;
+    tree.write("baseq2/maps/base1.bsp");
     QStringList maps;
     GetMapsFromPak("baseq2", maps);
     GetMapsFromPak("missing", maps);
@@ -32,10 +33,10 @@ TEST(ScanPakFile, DirectoryWithoutPacksAddsNothing) {
 }
 
 TEST(ScanPakFile, ListPakMapsAnswersWhetherThePackWasRead) {
-    QuakeTree tree;
-    tree.file("baseq2/pak0.pak", PakFile({"maps/base1.bsp"}));
-    tree.file("baseq2/pak1.pak", PakHeader(12, 6400));
-    tree.directory("baseq2/pak2.pak");
+    FakeQuakeTree tree;
+    tree.write("baseq2/pak0.pak", PakFile({"maps/base1.bsp"}));
+    tree.write("baseq2/pak1.pak", PakHeader(12, 6400));
+    QDir(tree.path()).mkpath("baseq2/pak2.pak");
 
     QStringList texts;
     EXPECT_TRUE(ListPakMaps("BaseQ2\\PAK0.pak", texts));

@@ -7,6 +7,8 @@
 #include "platform/fileops.h"
 #include "platform/process.h"
 #include "platform/winpath.h"
+#include "ui/gamedirboxes.h"
+#include "ui/mapchooser.h"
 #include "ui/windowbusy.h"
 
 #include "ui_frmmain.h"
@@ -46,6 +48,14 @@ frmMain::frmMain(ProgramState& program, Prompter& prompter, QWidget* parent)
     FindIndexed(this, chkMADDMFlags, QStringLiteral("chkMADDMFlags"));
     FindIndexed(this, chkMADCTFDMFlags, QStringLiteral("chkMADCTFDMFlags"));
     ui->fraCover->hide();
+    maps_ =
+        std::make_unique<MapChooser>(ui->cboMapName, ui->fraMapName, program_, options_, [this] {
+            const QString gameDir = ui->cboPatchName->currentText();
+            return gameDir.isEmpty() ? QStringLiteral("baseq2") : gameDir;
+        });
+    gameDirs_ = std::make_unique<GameDirBoxes>(
+        ui->cboPatchName, QList<QComboBox*>{ui->cboArmourGame, ui->cboMADGame, ui->cboEntitiesGame},
+        program_);
     connectHandlers();
     watchFocusAndMouse();
 }
@@ -227,11 +237,15 @@ void frmMain::Form_Unload() {
     if (options_.AlwaysSave)
         SaveStuff();
     SaveAddressBook();
+    LogClosingLines();
+    hide();
+    emit programEnded(exitCode_);
+}
+
+void frmMain::LogClosingLines() {
     const QString closing = "Closing Morvane - " + Now();
     program_.DebugLog(closing);
     program_.DebugLog(QString(closing.size(), QLatin1Char('=')));
-    hide();
-    emit programEnded(exitCode_);
 }
 
 void frmMain::mnu_End() {
@@ -260,6 +274,23 @@ std::unique_ptr<QMenu> frmMain::BuildRightClickMenu() {
             prompter_.Message(Prompter::Icon::Information, QStringLiteral("Cant Open baseq2 Dir!"),
                               QStringLiteral("Unables to open the 'baseq2' directory"));
     });
+    menu->addSeparator();
+    QMenu* refresh = menu->addMenu(QStringLiteral("Refresh/Display"));
+    QAction* mods = refresh->addAction(QStringLiteral("Mods List"));
+    mods->setObjectName(QStringLiteral("mnuRMB_Refresh_Patch"));
+    connect(mods, &QAction::triggered, this, [this] { gameDirs_->mnuRMB_Refresh_Patch_Click(); });
+    QAction* allMaps = refresh->addAction(QStringLiteral("All Maps"));
+    allMaps->setObjectName(QStringLiteral("mnuRMB_RefreshAllMaps"));
+    allMaps->setVisible(!isBase);
+    connect(allMaps, &QAction::triggered, this, [this] { maps_->UpdateAllMaps(); });
+    QAction* baseMaps = refresh->addAction(QStringLiteral("Maps in 'baseq2'"));
+    baseMaps->setObjectName(QStringLiteral("mnuRMB_RefreshMaps"));
+    connect(baseMaps, &QAction::triggered, this, [this] { maps_->mnuRMB_RefreshMaps_Click(); });
+    QAction* patchMaps = refresh->addAction("Maps in '" + patch + "'");
+    patchMaps->setObjectName(QStringLiteral("mnuRMB_RefreshPatchMaps"));
+    patchMaps->setVisible(!isBase);
+    connect(patchMaps, &QAction::triggered, this,
+            [this] { maps_->mnuRMB_RefreshPatchMaps_Click(); });
     menu->addSeparator();
     QAction* exit = menu->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("mnu_Exit"));

@@ -9,6 +9,8 @@
 #include <array>
 #include <memory>
 
+class GameDirBoxes;
+class MapChooser;
 class ProgramState;
 class Prompter;
 class QCheckBox;
@@ -107,6 +109,8 @@ class frmMain : public QWidget {
     void connectHandlers();
     void watchFocusAndMouse();
     void NormalForm();
+    void LogClosingLines();
+    void RefreshGameDirsAndMaps();
     void FindConf();
     void LoadStuff();
     void ShowRightClickMenu(const QPoint& globalPos);
@@ -128,6 +132,8 @@ class frmMain : public QWidget {
     ProgramState& program_;
     Prompter& prompter_;
     Ui::frmMain* ui;
+    std::unique_ptr<MapChooser> maps_;
+    std::unique_ptr<GameDirBoxes> gameDirs_;
     LauncherOptions options_;
     QString OldcboHostName_;
     QString ConfigFileName_;

@@ -5,6 +5,10 @@
 #include "launch/programstate.h"
 #include "launch/prompter.h"
 
+#include "ui/gamedirboxes.h"
+#include "ui/mapchooser.h"
+#include "ui/windowbusy.h"
+
 #include "ui_frmmain.h"
 
 #include <QApplication>
@@ -69,15 +73,10 @@ void frmMain::connectHandlers() {
 }
 
 void frmMain::watchFocusAndMouse() {
-    focusChecked_ = {ui->txtMaxPlayers,
-                     ui->txtFrag,
-                     ui->txtTime,
-                     ui->txtPassword,
-                     ui->cboHostName,
-                     ui->cboAddidCommand,
-                     ui->txtArmourMaxTeamSize,
-                     ui->txtArmourMaxNumTeams,
-                     ui->txtMaxRunes};
+    focusChecked_ = {ui->txtMaxPlayers,        ui->txtFrag,      ui->txtTime,
+                     ui->txtPassword,          ui->cboHostName,  ui->cboAddidCommand,
+                     ui->cboMapName,           ui->cboPatchName, ui->txtArmourMaxTeamSize,
+                     ui->txtArmourMaxNumTeams, ui->txtMaxRunes};
     menuAreas_ = {this,
                   ui->tabGameType,
                   ui->tabGameType->tabBar(),
@@ -141,7 +140,12 @@ void frmMain::handleFocusOut(QObject* watched) {
         cboHostName_LostFocus();
     else if (watched == ui->cboAddidCommand)
         cboAddidCommand_LostFocus();
-    else if (watched == ui->txtArmourMaxTeamSize)
+    else if (watched == ui->cboMapName)
+        maps_->cboMapName_LostFocus();
+    else if (watched == ui->cboPatchName) {
+        if (gameDirs_->cboPatchName_LostFocus(prompter_) && options_.CheckForMaps)
+            UpdateAllMaps();
+    } else if (watched == ui->txtArmourMaxTeamSize)
         txtArmourMaxTeamSize_LostFocus();
     else if (watched == ui->txtArmourMaxNumTeams)
         txtArmourMaxNumTeams_LostFocus();
@@ -151,6 +155,9 @@ void frmMain::handleFocusOut(QObject* watched) {
 
 bool frmMain::handleKey(QKeyEvent* event) {
     switch (event->key()) {
+    case Qt::Key_F5:
+        RefreshGameDirsAndMaps();
+        return true;
     case Qt::Key_F10:
         close();
         return true;
@@ -169,6 +176,12 @@ bool frmMain::handleKey(QKeyEvent* event) {
     default:
         return false;
     }
+}
+
+void frmMain::RefreshGameDirsAndMaps() {
+    const WindowBusy busy(this);
+    gameDirs_->mnuRMB_Refresh_Patch_Click();
+    UpdateAllMaps();
 }
 
 // The right-click menu opens over the window itself and the frames and tab pages that pass

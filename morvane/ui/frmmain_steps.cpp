@@ -1,20 +1,34 @@
 #include "ui/frmmain.h"
 
-// Steps of the start-up, launch and closing sequences that this build does not carry out
-// yet. Each keeps its place in the sequence; until its subsystem arrives it leaves the
-// window as it is and lets the sequence go on.
+#include "persist/checkforquake.h"
+#include "ui/gamedirboxes.h"
+#include "ui/mapchooser.h"
 
+// Steps of the start-up, launch and closing sequences whose behaviour lives with the
+// subsystems that own them. A step whose subsystem has not arrived yet keeps its place in
+// the sequence, leaves the window as it is and lets the sequence go on.
+
+// Cancel in a message box of the search ends the program at once: nothing has been loaded
+// yet, so nothing is saved; only the closing lines of the debug log are written.
 bool frmMain::CheckForQuake() {
-    return true;
+    if (::CheckForQuake(program_, prompter_) == QuakeSearch::Found)
+        return true;
+    ended_ = true;
+    LogClosingLines();
+    return false;
 }
 
 void frmMain::LoadAddressBook() {}
 
-void frmMain::FindPatch() {}
+void frmMain::FindPatch() {
+    gameDirs_->FindPatch();
+}
 
 void frmMain::RefreshDMFlags() {}
 
-void frmMain::UpdateAllMaps() {}
+void frmMain::UpdateAllMaps() {
+    maps_->UpdateAllMaps();
+}
 
 void frmMain::ProcessCommandLine() {}
 

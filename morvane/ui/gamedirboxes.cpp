@@ -3,6 +3,7 @@
 #include "persist/gamedirs.h"
 
 #include <QComboBox>
+#include <QTimer>
 
 namespace {
 
@@ -48,7 +49,8 @@ bool GameDirBoxes::cboPatchName_LostFocus(Prompter& prompter) {
     const bool exists = CheckGameDir(text, prompter);
     if (cboPatchName_->currentText() != text)
         cboPatchName_->setEditText(text);
+    // The focus goes back once the focus change that left the box is over.
     if (!exists)
-        cboPatchName_->setFocus();
+        QTimer::singleShot(0, cboPatchName_, [box = cboPatchName_] { box->setFocus(); });
     return exists;
 }

@@ -4,6 +4,7 @@
 #include "content/maplist.h"
 #include "launch/launcheroptions.h"
 #include "ui/mapcombobox.h"
+#include "ui/windowbusy.h"
 
 #include <QGroupBox>
 
@@ -16,7 +17,7 @@ MapChooser::MapChooser(MapComboBox* cboMapName, QGroupBox* fraMapName, const Pro
 }
 
 void MapChooser::UpdateAllMaps() {
-    const MapBoxBusy busy(cboMapName_);
+    const WindowBusy busy(cboMapName_);
     const QString text = cboMapName_->currentText();
     cboMapName_->clearMaps();
     cboMapName_->setMaps(AllMaps(state_, patchName_(), options_.AddIDMaps));
@@ -27,7 +28,7 @@ void MapChooser::UpdateAllMaps() {
 std::optional<bool> MapChooser::AddMaps(QString& dirToUse) {
     if (!AddMapsAllowed(state_))
         return std::nullopt;
-    const MapBoxBusy busy(cboMapName_);
+    const WindowBusy busy(cboMapName_);
     QStringList maps;
     AddMapsOf(dirToUse, state_, options_.AddIDMaps, maps);
     cboMapName_->addMaps(maps);

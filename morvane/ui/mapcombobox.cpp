@@ -1,6 +1,5 @@
 #include "ui/mapcombobox.h"
 
-#include <QApplication>
 #include <QListView>
 #include <QSignalBlocker>
 #include <QStringListModel>
@@ -75,14 +74,4 @@ void MapComboBox::onEditTextChanged(const QString& text) {
     // Choosing an entry moves the current index before the text follows it.
     if (currentIndex() == lastIndex_)
         emit mapTextChanged(text);
-}
-
-MapBoxBusy::MapBoxBusy(QWidget* box) : box_(box) {
-    box_->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-MapBoxBusy::~MapBoxBusy() {
-    QApplication::restoreOverrideCursor();
-    box_->setEnabled(true);
 }

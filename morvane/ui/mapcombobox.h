@@ -39,16 +39,3 @@ class MapComboBox : public QComboBox {
     QStringListModel* model_;
     int lastIndex_ = -1;
 };
-
-// Disables the map box and shows the busy pointer for as long as it lives; every way out of
-// the scope enables the box again and restores the pointer.
-class MapBoxBusy {
-  public:
-    explicit MapBoxBusy(QWidget* box);
-    ~MapBoxBusy();
-    MapBoxBusy(const MapBoxBusy&) = delete;
-    MapBoxBusy& operator=(const MapBoxBusy&) = delete;
-
-  private:
-    QWidget* box_;
-};
