@@ -26,15 +26,32 @@ double LeadingNumber(const QString& text) {
     return ok ? value : 0.0;
 }
 
+bool IsUpper(QChar c, char16_t upper) {
+    const char16_t unit = c.unicode();
+    return unit < 0x80 ? (unit & ~0x20) == upper : c.toUpper() == QChar(upper);
+}
+
+// Where ".BSP" first occurs in the upper-cased name; -1 when it does not.
+qsizetype FirstBspExtension(QStringView name) {
+    for (qsizetype i = 0; i + 4 <= name.size(); ++i) {
+        if (name[i] == u'.' && IsUpper(name[i + 1], u'B') && IsUpper(name[i + 2], u'S') &&
+            IsUpper(name[i + 3], u'P'))
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 void ListMaps(const QString& dir, QStringList& maps) {
-    const QStringList files = platform::ListDirectory(dir + QStringLiteral("\\maps\\*.bsp"),
-                                                      platform::ListFilter::OrdinaryFiles);
-    for (const QString& file : files) {
-        const qsizetype extension = file.indexOf(QLatin1String(".bsp"), 0, Qt::CaseInsensitive);
-        if (extension > 0)
-            maps.append(file.left(extension));
+    QStringList files = platform::ListDirectory(dir + QStringLiteral("\\maps\\*.bsp"),
+                                                platform::ListFilter::OrdinaryFiles);
+    for (QString& file : files) {
+        const qsizetype extension = FirstBspExtension(file);
+        if (extension > 0) {
+            file.truncate(extension);
+            maps.append(std::move(file));
+        }
     }
 }
 

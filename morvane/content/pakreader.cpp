@@ -3,6 +3,7 @@
 #include <QIODevice>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -11,6 +12,7 @@ constexpr qint64 HeaderSize = 12;
 constexpr qint64 EntrySize = 64;
 constexpr qsizetype NameSize = 56;
 constexpr qsizetype MapPrefixSize = 5; // "maps/"
+constexpr qint64 ChunkEntries = 256;
 
 char LowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
@@ -74,21 +76,27 @@ bool ReadPakMaps(QIODevice& file, QStringList& list) {
         return false;
     if (!file.seek(dirOffset))
         return false;
-    const QByteArray directory = file.read(entries * EntrySize);
-    if (directory.size() != entries * EntrySize)
-        return false;
-
-    for (qint64 k = 0; k < entries; ++k) {
-        const char* name = directory.constData() + k * EntrySize;
-        if (IsMapEntry(name))
-            list.append(MapEntryText(name));
+    // The directory is read a block of entries at a time into one fixed buffer.
+    char block[ChunkEntries * EntrySize];
+    for (qint64 done = 0; done < entries;) {
+        const qint64 count = std::min<qint64>(ChunkEntries, entries - done);
+        if (file.read(block, count * EntrySize) != count * EntrySize)
+            return false;
+        for (qint64 k = 0; k < count; ++k) {
+            const char* name = block + k * EntrySize;
+            if (IsMapEntry(name))
+                list.append(MapEntryText(name));
+        }
+        done += count;
     }
     return true;
 }
 
-void AppendPakMapNames(const QStringList& texts, QStringList& maps) {
-    for (const QString& text : texts) {
-        if (text.size() >= 4)
-            maps.append(text.left(text.size() - 4));
+void AppendPakMapNames(QStringList texts, QStringList& maps) {
+    for (QString& text : texts) {
+        if (text.size() >= 4) {
+            text.chop(4);
+            maps.append(std::move(text));
+        }
     }
 }

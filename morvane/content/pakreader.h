@@ -17,13 +17,13 @@ class QIODevice;
 // The identification is not checked: any file is read as a pack. A directory that does not
 // lie wholly inside the file (negative offset, offset past the end, or a length larger than
 // what follows the offset) is not read at all: the pack is skipped and the result is false.
-// So the reader never reads past the end of the file and never allocates more than the
-// file's size, whatever the header claims. A directory length below 64 means no entries
-// and gives true. A header that cannot be read, or a read that comes back short, gives
-// false; texts appended before stay in the list.
+// So the reader never reads past the end of the file, whatever the header claims; it reads
+// the directory in blocks into a fixed buffer and allocates nothing but the texts it lists. A
+// directory length below 64 means no entries and gives true. A header that cannot be read, or a
+// read that comes back short, gives false; texts appended before stay in the list.
 bool ReadPakMaps(QIODevice& file, QStringList& list);
 
 // Turns map-entry texts ("base1.bsp") into map names ("base1") by dropping their last four
 // characters, appending them to `maps` in order. A text shorter than four characters (an
 // entry such as "maps.bsp", or one cut short by a NUL) names no map and is skipped.
-void AppendPakMapNames(const QStringList& texts, QStringList& maps);
+void AppendPakMapNames(QStringList texts, QStringList& maps);

@@ -9,7 +9,7 @@ namespace {
 
 bool ReadPakFile(const QString& hostPath, QStringList& list) {
     QFile file(hostPath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
     return ReadPakMaps(file, list);
 }
@@ -47,5 +47,5 @@ void GetMapsFromPak(const QString& dirName, QStringList& maps) {
         if (!name.isEmpty())
             ReadPakFile(hostDir + QLatin1Char('/') + name, texts);
     }
-    AppendPakMapNames(texts, maps);
+    AppendPakMapNames(std::move(texts), maps);
 }

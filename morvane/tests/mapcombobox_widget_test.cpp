@@ -22,11 +22,12 @@ TEST(MapComboBox, KeepsItsListSortedWithoutRegardToCaseWithDuplicates) {
     box.setEditText("typed");
     QSignalSpy changes(&box, &MapComboBox::mapTextChanged);
 
-    box.setMaps({"q2dm1", "Base2", "base1", "BASE1", "_x", "base1"});
-    EXPECT_EQ(box.maps(), (QStringList{"_x", "base1", "BASE1", "base1", "Base2", "q2dm1"}));
+    box.setMaps({"q2dm1", "Émap", "Base2", "base10", "base1", "BASE1", "_x", "éma", "base1"});
+    EXPECT_EQ(box.maps(), (QStringList{"_x", "base1", "BASE1", "base1", "base10", "Base2", "q2dm1",
+                                       "éma", "Émap"}));
     box.addMaps({"Q2DM1", "a", "BASE1"});
-    EXPECT_EQ(box.maps(), (QStringList{"_x", "a", "base1", "BASE1", "base1", "BASE1", "Base2",
-                                       "q2dm1", "Q2DM1"}));
+    EXPECT_EQ(box.maps(), (QStringList{"_x", "a", "base1", "BASE1", "base1", "BASE1", "base10",
+                                       "Base2", "q2dm1", "Q2DM1", "éma", "Émap"}));
     EXPECT_EQ(box.currentText(), "typed");
     EXPECT_EQ(box.currentIndex(), -1);
     EXPECT_EQ(changes.count(), 0);

@@ -5,25 +5,83 @@
 #include <QStringListModel>
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 namespace {
 
-QStringList SortedWithoutCase(const QStringList& maps) {
-    QStringList keys;
+bool IsAscii(QStringView text) {
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+char16_t LowerAscii(char16_t c) {
+    return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+}
+
+// The first four characters of the lower-cased text packed into one number, so that numbers
+// compare like the texts they start.
+quint64 LoweredPrefix(QStringView lowered) {
+    quint64 prefix = 0;
+    for (qsizetype k = 0; k < 4; ++k)
+        prefix = (prefix << 16) | (k < lowered.size() ? LowerAscii(lowered[k].unicode()) : 0);
+    return prefix;
+}
+
+// Orders two texts by their lower-cased forms compared by character code.
+int CompareLowered(const QString& a, const QString& b) {
+    if (!IsAscii(a) || !IsAscii(b))
+        return QStringView(a.toLower()).compare(QStringView(b.toLower()), Qt::CaseSensitive);
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype k = 0; k < common; ++k) {
+        const char16_t x = LowerAscii(a[k].unicode());
+        const char16_t y = LowerAscii(b[k].unicode());
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+// Sorts in place without regard to case: by the lower-cased texts compared by character code,
+// equal texts in their given order. Small keys (the first four lower-cased characters and the
+// position) are sorted, the whole texts compared only when the keys tie, and the texts then
+// moved into their places, so nothing but the keys is allocated.
+void SortWithoutCase(QStringList& maps) {
+    struct Key {
+        quint64 prefix;
+        qsizetype index;
+    };
+    std::vector<Key> keys;
     keys.reserve(maps.size());
-    for (const QString& map : maps)
-        keys.append(map.toLower());
-    std::vector<qsizetype> order(maps.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&keys](qsizetype a, qsizetype b) { return keys[a] < keys[b]; });
-    QStringList sorted;
-    sorted.reserve(maps.size());
-    for (qsizetype i : order)
-        sorted.append(maps[i]);
-    return sorted;
+    for (qsizetype i = 0; i < maps.size(); ++i) {
+        const QString& map = std::as_const(maps)[i];
+        keys.push_back({IsAscii(map) ? LoweredPrefix(map) : LoweredPrefix(map.toLower()), i});
+    }
+    std::sort(keys.begin(), keys.end(), [&maps](const Key& a, const Key& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        const int order =
+            CompareLowered(std::as_const(maps)[a.index], std::as_const(maps)[b.index]);
+        return order != 0 ? order < 0 : a.index < b.index;
+    });
+    // Entry i of the sorted list is entry keys[i].index of the given one: follow each cycle of
+    // the permutation once.
+    std::vector<bool> placed(keys.size());
+    for (qsizetype start = 0; start < maps.size(); ++start) {
+        if (placed[start])
+            continue;
+        QString first = std::move(maps[start]);
+        qsizetype i = start;
+        while (keys[i].index != start) {
+            maps[i] = std::move(maps[keys[i].index]);
+            placed[i] = true;
+            i = keys[i].index;
+        }
+        maps[i] = std::move(first);
+        placed[i] = true;
+    }
 }
 
 } // namespace
@@ -45,7 +103,8 @@ void MapComboBox::setMaps(QStringList maps) {
     const QString text = currentText();
     {
         const QSignalBlocker blocker(this);
-        model_->setStringList(SortedWithoutCase(maps));
+        SortWithoutCase(maps);
+        model_->setStringList(maps);
         setCurrentIndex(-1);
         setEditText(text);
     }
