@@ -31,7 +31,9 @@ QString InOutErrorText(int error) {
     }
 }
 
-[[noreturn]] void RaiseInOutError() { throw FrontEndError(InOutErrorText(errno)); }
+[[noreturn]] void RaiseInOutError() {
+    throw FrontEndError(InOutErrorText(errno));
+}
 
 } // namespace
 

@@ -14,7 +14,9 @@ QString WinQuakeMode(const RunSettings& s) {
     return {};
 }
 
-QString Quoted(const QString& text) { return '"' + text + '"'; }
+QString Quoted(const QString& text) {
+    return '"' + text + '"';
+}
 
 } // namespace
 

@@ -36,7 +36,7 @@ const QList<MapRow>& OriginalQuakeMaps() {
 
 const QList<MapRow>& SkarnMaps() {
     static const QList<MapRow> rows = {
-        {"The Skarn Gate", "skstart"},   {"Pelm Foundry", "sk1m1"}, {"Ashen Cloister", "sk1m2"},
+        {"The Skarn Gate", "skstart"},  {"Pelm Foundry", "sk1m1"}, {"Ashen Cloister", "sk1m2"},
         {"The Drowned Vault", "sk1m3"}, {"Hollow Keep", "sk1m4"},  {"Skarn Arena", "skdm1"},
     };
     return rows;

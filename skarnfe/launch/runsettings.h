@@ -53,9 +53,9 @@ struct RunSettings {
     bool CheckBox20 = false; // "Disable flashbend"
     bool CheckBox22 = false; // "Shadowed"
     // WinQuake
-    bool CheckBox16 = false;   // "Using WinQuake"
-    bool RadioButton8 = true;  // "Max"
-    bool RadioButton9 = false; // "Fast"
+    bool CheckBox16 = false;    // "Using WinQuake"
+    bool RadioButton8 = true;   // "Max"
+    bool RadioButton9 = false;  // "Fast"
     bool RadioButton10 = false; // "Fastvid"
     bool RadioButton11 = false; // "Fastsnd"
     bool RadioButton12 = false; // "Safe"

@@ -20,7 +20,8 @@ constexpr qsizetype MaxLineLength = 255;
 QMetaProperty FindProperty(const QObject* object, const QString& name) {
     QStringList candidates{name};
     if (name.compare("Caption", Qt::CaseInsensitive) == 0)
-        candidates << "text" << "windowTitle";
+        candidates << "text"
+                   << "windowTitle";
     const QMetaObject* meta = object->metaObject();
     for (const QString& candidate : candidates) {
         for (int i = meta->propertyCount() - 1; i >= 0; --i) {
@@ -91,13 +92,13 @@ QVariant ToPropertyValue(const QMetaProperty& property, const objecttext::Value&
     throw FrontEndError("Invalid property value");
 }
 
-void CollectTree(QObject* object, QList<QObject*>& objects) {
+} // namespace
+
+void TAutoPropertiesStore::CollectTree(QObject* object, QList<QObject*>& objects) const {
     objects.append(object);
-    for (QObject* child : object->children())
+    for (QObject* child : getChildren_(object))
         CollectTree(child, objects);
 }
-
-} // namespace
 
 TAutoPropertiesStore::TAutoPropertiesStore(QObject* owner) : QObject(owner) {}
 
@@ -115,9 +116,8 @@ QString TAutoPropertiesStore::IniSection() const {
 
 void TAutoPropertiesStore::AddItem(QObject* component, const QStringList& storedProp) {
     items_.append({component, storedProp});
-    connect(component, &QObject::destroyed, this, [this] {
-        items_.removeIf([](const Item& item) { return item.Component.isNull(); });
-    });
+    connect(component, &QObject::destroyed, this,
+            [this] { items_.removeIf([](const Item& item) { return item.Component.isNull(); }); });
 }
 
 void TAutoPropertiesStore::Loaded() {
@@ -234,8 +234,8 @@ QObject* TAutoPropertiesStore::FindComponent(const QString& name) const {
 void TAutoPropertiesStore::Restore() {
     savedSinceRestore_ = false;
     QList<platform::ProfilePair> pairs;
-    for (const platform::ProfilePair& pair : platform::ReadProfileSection(
-             platform::ProfileFilePath(IniFileName()), IniSection())) {
+    for (const platform::ProfilePair& pair :
+         platform::ReadProfileSection(platform::ProfileFilePath(IniFileName()), IniSection())) {
         if (!pair.second.isEmpty() && pair.first.contains('.'))
             pairs.append(pair);
     }
@@ -243,9 +243,8 @@ void TAutoPropertiesStore::Restore() {
     for (qsizetype start = 0; start < pairs.size();) {
         const QString name = pairs[start].first.section('.', 0, 0).trimmed();
         qsizetype end = start + 1;
-        while (end < pairs.size() &&
-               pairs[end].first.section('.', 0, 0).trimmed().compare(name, Qt::CaseInsensitive) ==
-                   0)
+        while (end < pairs.size() && pairs[end].first.section('.', 0, 0).trimmed().compare(
+                                         name, Qt::CaseInsensitive) == 0)
             ++end;
         if (QObject* component = FindComponent(name)) {
             // The whole run is read before any value is applied, as the window description
@@ -256,8 +255,8 @@ void TAutoPropertiesStore::Restore() {
                 const QString line =
                     (key.mid(key.indexOf('.') + 1) + '=' + pairs[i].second).left(MaxLineLength);
                 const qsizetype equals = line.indexOf('=');
-                values.append({line.left(equals).trimmed(),
-                               objecttext::ParseValue(line.mid(equals + 1))});
+                values.append(
+                    {line.left(equals).trimmed(), objecttext::ParseValue(line.mid(equals + 1))});
             }
             for (const auto& [path, value] : values) {
                 const QMetaProperty property = FindProperty(component, path);

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 
 class ErrorDisplay;
 
@@ -16,7 +17,7 @@ class ErrorDisplay;
 class TAutoPropertiesStore : public QObject {
     Q_OBJECT
 
-public:
+  public:
     // One stored component and the names of its stored properties.
     struct Item {
         QPointer<QObject> Component;
@@ -36,6 +37,10 @@ public:
     void setIniSection(const QString& section) { iniSection_ = section; }
     // Shows errors met inside the owner hooks and by Loaded.
     void setErrorDisplay(ErrorDisplay* display) { errorDisplay_ = display; }
+    // The children of a component in the order they are written; by default QObject's order.
+    // Containers that keep their children in another order (pages of a notebook) say so here.
+    using ChildrenFunction = std::function<QObjectList(const QObject*)>;
+    void setGetChildren(ChildrenFunction getChildren) { getChildren_ = std::move(getChildren); }
 
     // Adds an item; when its component is destroyed the item goes with it.
     void AddItem(QObject* component, const QStringList& storedProp);
@@ -58,24 +63,26 @@ public:
     void Restore();
     bool SavedSinceRestore() const { return savedSinceRestore_; }
 
-signals:
+  signals:
     void OnBeforeSave(QObject* sender);
     void OnAfterSave(QObject* sender);
     void OnBeforeRestore(QObject* sender);
     void OnAfterRestore(QObject* sender);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void SaveShowingErrors();
     QObject* FindComponent(const QString& name) const;
+    void CollectTree(QObject* object, QList<QObject*>& objects) const;
     const Item* FindItem(const QObject* component) const;
 
     QList<Item> items_;
     QString iniFileName_;
     QString iniSection_;
     ErrorDisplay* errorDisplay_ = nullptr;
+    ChildrenFunction getChildren_ = [](const QObject* object) { return object->children(); };
     bool active_ = false;
     bool hooked_ = false;
     bool savedSinceRestore_ = false;

@@ -6,11 +6,17 @@ namespace objecttext {
 
 namespace {
 
-bool NeedsCode(QChar c) { return c.unicode() < 32 || c == '\''; }
+bool NeedsCode(QChar c) {
+    return c.unicode() < 32 || c == '\'';
+}
 
-[[noreturn]] void InvalidValue() { throw FrontEndError("Invalid property value"); }
+[[noreturn]] void InvalidValue() {
+    throw FrontEndError("Invalid property value");
+}
 
-bool IsIdentifierStart(QChar c) { return c.isLetter() || c == '_'; }
+bool IsIdentifierStart(QChar c) {
+    return c.isLetter() || c == '_';
+}
 
 QString ReadString(const QString& text, qsizetype& pos) {
     QString value;
@@ -46,7 +52,9 @@ QString ReadString(const QString& text, qsizetype& pos) {
 
 } // namespace
 
-QString BooleanText(bool value) { return value ? "True" : "False"; }
+QString BooleanText(bool value) {
+    return value ? "True" : "False";
+}
 
 QString StringText(const QString& value) {
     if (value.isEmpty())

@@ -4,7 +4,9 @@ namespace platform {
 
 namespace {
 
-bool IsBlank(QChar c) { return c == ' ' || c == '\t'; }
+bool IsBlank(QChar c) {
+    return c == ' ' || c == '\t';
+}
 
 QString ProgramName(const QString& line, qsizetype& pos) {
     QString name;

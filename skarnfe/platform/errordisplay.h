@@ -4,7 +4,7 @@
 
 // The application's error display: shows the text of an error that stopped an action.
 class ErrorDisplay {
-public:
+  public:
     virtual ~ErrorDisplay() = default;
     virtual void ShowException(const QString& message) = 0;
 };

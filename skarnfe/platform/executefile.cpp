@@ -7,8 +7,8 @@
 #include <QProcess>
 
 #ifdef Q_OS_WIN
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 #endif
 
 namespace platform {
@@ -30,8 +30,8 @@ QString FindEntry(const QString& directory, const QString& name) {
 
 QString FindProgram(const QString& directory, const QString& name) {
     QString entry = FindEntry(directory, name);
-    if (entry.isEmpty() && (name.endsWith(".exe", Qt::CaseInsensitive) ||
-                            name.endsWith(".bat", Qt::CaseInsensitive)))
+    if (entry.isEmpty() &&
+        (name.endsWith(".exe", Qt::CaseInsensitive) || name.endsWith(".bat", Qt::CaseInsensitive)))
         entry = FindEntry(directory, name.chopped(4));
     return entry.isEmpty() ? QString() : QDir(directory).filePath(entry);
 }
@@ -49,8 +49,7 @@ void ExecuteFile(const QString& fileName, const QString& parameters, const QStri
                  int showCode) {
     ShellExecuteW(nullptr, nullptr, reinterpret_cast<LPCWSTR>(fileName.utf16()),
                   reinterpret_cast<LPCWSTR>(parameters.utf16()),
-                  reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(directory).utf16()),
-                  showCode);
+                  reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(directory).utf16()), showCode);
 }
 #else
 void ExecuteFile(const QString& fileName, const QString&, const QString& directory, int) {

@@ -5,11 +5,11 @@
 
 // An error that stops the action that met it; the application's error display shows its text.
 class FrontEndError : public std::runtime_error {
-public:
+  public:
     explicit FrontEndError(const QString& message)
         : std::runtime_error(message.toStdString()), message_(message) {}
     const QString& message() const { return message_; }
 
-private:
+  private:
     QString message_;
 };

@@ -46,8 +46,8 @@ QString WithoutEnclosingQuotes(const QString& value) {
 QString ProfileFilePath(const QString& fileName) {
     if (fileName.contains('/') || fileName.contains('\\'))
         return fileName;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           "/skarnfe/" + fileName;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/skarnfe/" +
+           fileName;
 }
 
 QList<ProfilePair> ReadProfileSection(const QString& path, const QString& section) {
@@ -66,8 +66,8 @@ QList<ProfilePair> ReadProfileSection(const QString& path, const QString& sectio
         const qsizetype equals = line.indexOf('=');
         if (!inSection || equals < 0)
             continue;
-        lines.append({line.left(equals).trimmed(),
-                      WithoutEnclosingQuotes(line.mid(equals + 1).trimmed())});
+        lines.append(
+            {line.left(equals).trimmed(), WithoutEnclosingQuotes(line.mid(equals + 1).trimmed())});
     }
     QList<ProfilePair> pairs;
     for (const ProfilePair& line : lines) {

@@ -3,8 +3,10 @@
 #include "platform/frontenderror.h"
 #include "platform/profilefile.h"
 
+#include "support/printers.h"
 #include <QFile>
 #include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,7 +20,7 @@ class Probe : public QObject {
     Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
     Q_PROPERTY(Qt::CheckState state READ state WRITE setState)
 
-public:
+  public:
     Probe(QObject* parent, const QString& name, QStringList* log) : QObject(parent), log_(log) {
         setObjectName(name);
     }
@@ -33,7 +35,7 @@ public:
     Qt::CheckState state() const { return state_; }
     void setState(Qt::CheckState v) { state_ = v, Log("state", QString::number(v)); }
 
-private:
+  private:
     void Log(const char* property, const QString& value) {
         log_->append(objectName() + '.' + property + '=' + value);
     }
@@ -45,13 +47,13 @@ private:
 };
 
 class RecordingDisplay : public ErrorDisplay {
-public:
+  public:
     void ShowException(const QString& message) override { shown.append(message); }
     QStringList shown;
 };
 
 class StoreTest : public testing::Test {
-protected:
+  protected:
     StoreTest() {
         QFile::remove(Path());
         store.setIniFileName("Probe.ini");

@@ -11,7 +11,9 @@ struct LineCase {
     const char* line;
 };
 
-void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BatchLineTest : public testing::TestWithParam<LineCase> {};
 
@@ -21,7 +23,8 @@ TEST_P(BatchLineTest, BuildsTheLine) {
     EXPECT_EQ(BatchLine(settings).toStdString(), GetParam().line);
 }
 
-const char* const FirstStart = "quake.exe +skill 1 +name \"\" +color 1 1 +deathmatch 1 -game skarn +map ";
+const char* const FirstStart =
+    "quake.exe +skill 1 +name \"\" +color 1 1 +deathmatch 1 -game skarn +map ";
 
 INSTANTIATE_TEST_SUITE_P(
     Tokens, BatchLineTest,

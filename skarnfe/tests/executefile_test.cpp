@@ -1,10 +1,12 @@
 #include "platform/commandlinesplit.h"
 #include "platform/executefile.h"
 
+#include "support/printers.h"
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+
 #include <gtest/gtest.h>
 
 namespace {

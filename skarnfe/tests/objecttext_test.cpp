@@ -1,6 +1,8 @@
 #include "persist/objecttext.h"
 #include "platform/frontenderror.h"
 
+#include "support/printers.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,9 +52,9 @@ TEST(ObjectText, IdentifiersAndIntegers) {
 
 TEST(ObjectText, UnreadableValues) {
     const std::pair<QString, QString> cases[] = {
-        {"'open", "Invalid string constant"}, {"'a'b", "Invalid property value"},
+        {"'open", "Invalid string constant"},     {"'a'b", "Invalid property value"},
         {"True False", "Invalid property value"}, {"12ab", "Invalid property value"},
-        {"#", "Invalid property value"},     {"[x]", "Invalid property value"},
+        {"#", "Invalid property value"},          {"[x]", "Invalid property value"},
     };
     for (const auto& [text, message] : cases) {
         try {

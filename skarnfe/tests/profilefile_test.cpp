@@ -1,8 +1,10 @@
 #include "platform/profilefile.h"
 
+#include "support/printers.h"
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,9 +43,8 @@ TEST(ProfileFile, ReadsLikeTheWindowsProfileFunctions) {
                     "CheckBox1.Checked=\r\n"
                     "[settings]\r\nCheckBox2.Checked=True\r\n");
     const QList<ProfilePair> expected{
-        {"IntEdit1.Text", "'1'"},        {"Edit1.Text", "'it'#39's'"},
-        {"Edit2.Text", "quoted"},        {"editExtra.Text", "'lop-sided"},
-        {"intedit1.text", "'1'"},        {"CheckBox1.Checked", ""},
+        {"IntEdit1.Text", "'1'"},         {"Edit1.Text", "'it'#39's'"}, {"Edit2.Text", "quoted"},
+        {"editExtra.Text", "'lop-sided"}, {"intedit1.text", "'1'"},     {"CheckBox1.Checked", ""},
     };
     EXPECT_EQ(platform::ReadProfileSection(path, "settings"), expected);
     EXPECT_TRUE(platform::ReadProfileSection(path, "missing").isEmpty());

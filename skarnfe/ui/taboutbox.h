@@ -11,10 +11,10 @@ class TAboutBox;
 class TAboutBox : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit TAboutBox(QWidget* parent = nullptr);
     ~TAboutBox() override;
 
-private:
+  private:
     std::unique_ptr<Ui::TAboutBox> ui;
 };

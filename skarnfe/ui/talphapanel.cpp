@@ -143,7 +143,8 @@ void TAlphaPanel::ButtonClick(QToolButton* button) {
     if (catchButtons_) {
         // The click has toggled the button; a pressed button of a group that does not allow
         // all up stays pressed, and a newly pressed one releases the others.
-        if (!button->isChecked() && !(lastButton_ && lastButton_->property(GroupAllowsAllUp).toBool()))
+        if (!button->isChecked() &&
+            !(lastButton_ && lastButton_->property(GroupAllowsAllUp).toBool()))
             button->setChecked(true);
         if (button->isChecked()) {
             for (QToolButton* other : SpeedButtons()) {
@@ -151,7 +152,8 @@ void TAlphaPanel::ButtonClick(QToolButton* button) {
                     SetDown(other, false);
             }
         }
-        activeButton_ = button->isChecked() ? QChar(char16_t(button->property(Tag).toInt())) : QChar();
+        activeButton_ =
+            button->isChecked() ? QChar(char16_t(button->property(Tag).toInt())) : QChar();
     } else {
         activeButton_ = QChar(char16_t(button->property(Tag).toInt()));
     }

@@ -27,7 +27,7 @@ class TAlphaPanel : public QFrame {
     Q_PROPERTY(int BlankXSize READ BlankXSize WRITE setBlankXSize)
     Q_PROPERTY(int BlankYSize READ BlankYSize WRITE setBlankYSize)
 
-public:
+  public:
     explicit TAlphaPanel(QWidget* parent = nullptr);
 
     QStringList AlphaButtons() const { return alphaButtons_; }
@@ -69,10 +69,10 @@ public:
     // The speed button among the children, last first, whose tag is the letter's code.
     QToolButton* FindButton(QChar letter) const;
 
-signals:
+  signals:
     void OnValueChange(QObject* sender);
 
-private:
+  private:
     template <typename T> void SetLayoutValue(T& field, T value) {
         if (field == value)
             return;

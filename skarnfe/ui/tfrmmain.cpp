@@ -25,11 +25,10 @@ const char* const PageNames[] = {"General", "Multiplayer", "Map",      "Network"
 
 } // namespace
 
-TfrmMain::TfrmMain(const QString& frontEndDirectory, ErrorDisplay& errors,
-                   FileExecutor executeFile, QWidget* parent)
+TfrmMain::TfrmMain(const QString& frontEndDirectory, ErrorDisplay& errors, FileExecutor executeFile,
+                   QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TfrmMain>()),
-      frontEndDirectory_(frontEndDirectory), errors_(errors),
-      executeFile_(std::move(executeFile)) {
+      frontEndDirectory_(frontEndDirectory), errors_(errors), executeFile_(std::move(executeFile)) {
     Q_INIT_RESOURCE(skarnfe);
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -57,7 +56,9 @@ TfrmMain::TfrmMain(const QString& frontEndDirectory, ErrorDisplay& errors,
     aboutBox_ = new TAboutBox(this);
 }
 
-TfrmMain::~TfrmMain() { AutoPS->OwnerDestroying(); }
+TfrmMain::~TfrmMain() {
+    AutoPS->OwnerDestroying();
+}
 
 void TfrmMain::SetPictures() {
     ui->Win95SpeedButton3->setGlyph(":/skarnfe/pictures/play.svg",
@@ -76,15 +77,17 @@ void TfrmMain::BuildMenus() {
     popupMenu1_ = new QMenu(this);
     popupMenu1_->setObjectName("PopupMenu1");
     const std::pair<const char*, const char*> pageItems[] = {
-        {"General", "&General"},  {"Multiplayer1", "&Multiplayer"}, {"Map1", "M&ap"},
-        {"Network1", "&Network"}, {"Memory1", "Memor&y"},           {"GLQuake1", "G&LQuake"},
+        {"General", "&General"},    {"Multiplayer1", "&Multiplayer"},
+        {"Map1", "M&ap"},           {"Network1", "&Network"},
+        {"Memory1", "Memor&y"},     {"GLQuake1", "G&LQuake"},
         {"WinQuake1", "&WinQuake"}, {"Extra1", "&Extra"},
     };
     // The menu lists the pages in the chooser's order.
     for (int position = 0; position < 8; ++position) {
         QAction* action = popupMenu1_->addAction(pageItems[position].second);
         action->setObjectName(pageItems[position].first);
-        connect(action, &QAction::triggered, this, [this, position] { ShowPageFromMenu(position); });
+        connect(action, &QAction::triggered, this,
+                [this, position] { ShowPageFromMenu(position); });
     }
     popupMenu1_->addSeparator();
     QAction* about = popupMenu1_->addAction("&About");
@@ -116,7 +119,8 @@ void TfrmMain::BuildMenus() {
         QAction* action = popupBPP_->addAction(bits);
         action->setObjectName(name);
         const QString value = bits;
-        connect(action, &QAction::triggered, this, [this, value] { ui->IntEdit13->setText(value); });
+        connect(action, &QAction::triggered, this,
+                [this, value] { ui->IntEdit13->setText(value); });
     }
 }
 
@@ -126,17 +130,27 @@ void TfrmMain::ConfigureStore() {
     AutoPS->setIniFileName("Pelm.ini");
     AutoPS->setIniSection("settings");
     AutoPS->setErrorDisplay(&errors_);
+    // A stacked widget lowers every page it adds, so its children run backwards and change
+    // with the current page; its pages are written in page order.
+    AutoPS->setGetChildren([this](const QObject* object) {
+        if (object != ui->Notebook1)
+            return object->children();
+        QObjectList pages;
+        for (int i = 0; i < ui->Notebook1->count(); ++i)
+            pages.append(ui->Notebook1->widget(i));
+        return pages;
+    });
     const QStringList checked{"Checked"};
     const QStringList text{"Text"};
     auto add = [this](QObject* component, const QStringList& props) {
         AutoPS->AddItem(component, props);
     };
-    for (QObject* box : {ui->CheckBox1, ui->CheckBox10, ui->CheckBox11, ui->CheckBox12,
-                         ui->CheckBox13, ui->CheckBox14, ui->CheckBox15, ui->CheckBox16,
-                         ui->CheckBox17, ui->CheckBox18, ui->CheckBox19, ui->CheckBox2,
-                         ui->CheckBox20, ui->CheckBox21, ui->CheckBox22, ui->CheckBox23,
-                         ui->CheckBox3, ui->CheckBox4, ui->CheckBox5, ui->CheckBox6, ui->CheckBox7,
-                         ui->CheckBox8, ui->CheckBox9})
+    for (QObject* box :
+         {ui->CheckBox1,  ui->CheckBox10, ui->CheckBox11, ui->CheckBox12, ui->CheckBox13,
+          ui->CheckBox14, ui->CheckBox15, ui->CheckBox16, ui->CheckBox17, ui->CheckBox18,
+          ui->CheckBox19, ui->CheckBox2,  ui->CheckBox20, ui->CheckBox21, ui->CheckBox22,
+          ui->CheckBox23, ui->CheckBox3,  ui->CheckBox4,  ui->CheckBox5,  ui->CheckBox6,
+          ui->CheckBox7,  ui->CheckBox8,  ui->CheckBox9})
         add(box, checked);
     for (QObject* edit : {ui->Edit1, ui->Edit2, ui->editExtra})
         add(edit, text);
@@ -156,16 +170,16 @@ void TfrmMain::ConfigureStore() {
 
 void TfrmMain::ConnectHandlers() {
     const std::pair<QCheckBox*, QWidget*> valueBoxes[] = {
-        {ui->CheckBox1, ui->IntEdit5},  {ui->CheckBox2, ui->IntEdit6},
-        {ui->CheckBox3, ui->IntEdit7},  {ui->CheckBox4, ui->IntEdit8},
-        {ui->CheckBox14, ui->IntEdit9}, {ui->CheckBox15, ui->Edit2},
+        {ui->CheckBox1, ui->IntEdit5},   {ui->CheckBox2, ui->IntEdit6},
+        {ui->CheckBox3, ui->IntEdit7},   {ui->CheckBox4, ui->IntEdit8},
+        {ui->CheckBox14, ui->IntEdit9},  {ui->CheckBox15, ui->Edit2},
         {ui->CheckBox23, ui->IntEdit14},
     };
     for (const auto& [box, value] : valueBoxes)
         connect(box, &QCheckBox::toggled, value, &QWidget::setEnabled);
     connect(ui->CheckBox17, &QCheckBox::toggled, this, [this](bool checked) {
         for (QWidget* w : std::initializer_list<QWidget*>{ui->RadioButton5, ui->RadioButton6,
-                           ui->RadioButton7, ui->IntEdit10})
+                                                          ui->RadioButton7, ui->IntEdit10})
             w->setEnabled(checked);
     });
     connect(ui->CheckBox18, &QCheckBox::toggled, this, &TfrmMain::SetVideoControlsEnabled);
@@ -194,9 +208,8 @@ void TfrmMain::ConnectHandlers() {
     const std::pair<QToolButton*, QMenu*> pointers[] = {{ui->Win95SpeedButton5, popupRes_},
                                                         {ui->Win95SpeedButton6, popupBPP_}};
     for (const auto& [button, menu] : pointers) {
-        connect(button, &QToolButton::clicked, this, [button, menu] {
-            menu->popup(button->mapToGlobal(QPoint(button->width(), 0)));
-        });
+        connect(button, &QToolButton::clicked, this,
+                [button, menu] { menu->popup(button->mapToGlobal(QPoint(button->width(), 0))); });
     }
     timerSplash_.setInterval(2000);
     connect(&timerSplash_, &QTimer::timeout, this, &TfrmMain::timerSplashTimer);
@@ -230,8 +243,8 @@ void TfrmMain::FormShow() {
     ui->IntEdit8->setEnabled(ui->CheckBox4->isChecked());
     ui->IntEdit9->setEnabled(ui->CheckBox14->isChecked());
     ui->Edit2->setEnabled(ui->CheckBox15->isChecked());
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->IntEdit10, ui->RadioButton5, ui->RadioButton6,
-                       ui->RadioButton7})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->IntEdit10, ui->RadioButton5,
+                                                      ui->RadioButton6, ui->RadioButton7})
         w->setEnabled(ui->CheckBox17->isChecked());
     SetModeButtonsEnabled(ui->CheckBox16->isChecked());
     SetGLQuakeOptionsEnabled(ui->CheckBox21->isChecked());
@@ -283,7 +296,9 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TfrmMain::ShowError(const QString& message) { errors_.ShowException(message); }
+void TfrmMain::ShowError(const QString& message) {
+    errors_.ShowException(message);
+}
 
 void TfrmMain::ShowPage(const QString& name) {
     if (QWidget* page = ui->Notebook1->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly))
@@ -295,7 +310,9 @@ void TfrmMain::ShowPageFromMenu(int position) {
     ui->ComboBox1->setCurrentIndex(position);
 }
 
-void TfrmMain::ShowAbout() { aboutBox_->exec(); }
+void TfrmMain::ShowAbout() {
+    aboutBox_->exec();
+}
 
 void TfrmMain::CheckBox10Click(bool checked) {
     for (QCheckBox* box : {ui->CheckBox11, ui->CheckBox12, ui->CheckBox13})
@@ -317,7 +334,8 @@ void TfrmMain::SetModeButtonsEnabled(bool enabled) {
 
 void TfrmMain::SetVideoControlsEnabled(bool enabled) {
     for (QWidget* w : std::initializer_list<QWidget*>{ui->IntEdit11, ui->IntEdit12, ui->IntEdit13,
-                       ui->Win95SpeedButton5, ui->Win95SpeedButton6, ui->Label1, ui->Label2})
+                                                      ui->Win95SpeedButton5, ui->Win95SpeedButton6,
+                                                      ui->Label1, ui->Label2})
         w->setEnabled(enabled);
 }
 

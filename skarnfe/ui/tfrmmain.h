@@ -22,7 +22,7 @@ class TAutoPropertiesStore;
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     using FileExecutor = std::function<void(const QString& fileName, const QString& parameters,
                                             const QString& directory, int showCode)>;
 
@@ -32,7 +32,6 @@ public:
              FileExecutor executeFile = platform::ExecuteFile, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    Ui::TfrmMain& Controls() { return *ui; }
     TAutoPropertiesStore& Store() { return *AutoPS; }
     QMenu* PopupMenu1() const { return popupMenu1_; }
     QMenu* PopupRes() const { return popupRes_; }
@@ -48,20 +47,20 @@ public:
     // Exit: saves, then closes.
     void Win95SpeedButton4Click();
 
-signals:
+  signals:
     // The window has closed; the program ends.
     void Closed();
     // The window has become the active window.
     void Activated();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void BuildMenus();
     void SetPictures();
     void ConfigureStore();

@@ -9,14 +9,14 @@ class TIntEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(int MaxLength READ MaxLength WRITE setMaxLength)
 
-public:
+  public:
     explicit TIntEdit(QWidget* parent = nullptr);
     int MaxLength() const { return maxLength_; }
     void setMaxLength(int length) { maxLength_ = length; }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     int maxLength_ = 0; // 0: no limit
 };

@@ -9,17 +9,17 @@
 class TSplash : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit TSplash(QWidget* parent = nullptr);
     void setMainWindow(QWidget* mainWindow) { mainWindow_ = mainWindow; }
 
     // Sets the arrow cursor, gives the main window its normal size and destroys the splash.
     void FormDeactivate();
 
-protected:
+  protected:
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     QPointer<QWidget> mainWindow_;
     bool done_ = false;
 };

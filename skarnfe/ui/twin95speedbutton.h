@@ -7,7 +7,7 @@
 class TWin95SpeedButton : public QToolButton {
     Q_OBJECT
 
-public:
+  public:
     explicit TWin95SpeedButton(QWidget* parent = nullptr);
     // Both pictures, as file or resource paths.
     void setGlyph(const QString& normal, const QString& greyed);
