@@ -35,7 +35,6 @@ class TfrmMain : public QMainWindow {
     TAutoPropertiesStore& Store() { return *AutoPS; }
     QMenu* PopupMenu1() const { return popupMenu1_; }
     QMenu* PopupRes() const { return popupRes_; }
-    QMenu* PopupBPP() const { return popupBPP_; }
     TAboutBox* AboutBox() const { return aboutBox_; }
     QTimer& TimerSplash() { return timerSplash_; }
 
