@@ -112,7 +112,7 @@ class frmMain : public QWidget {
     void ShowRightClickMenu(const QPoint& globalPos);
     void ShowFirstRunWindows();
     void handleFocusOut(QObject* watched);
-    bool handleKey(QKeyEvent* event);
+    bool handleKey(QWidget* receiver, QKeyEvent* event);
     bool handleRightRelease(QObject* watched, QMouseEvent* event);
     void moveScroll(QScrollBar* bar, int value);
     void scrollChanged(QScrollBar* bar, QLineEdit* field, bool enableFrame);

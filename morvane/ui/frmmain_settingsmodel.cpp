@@ -107,7 +107,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress: {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this && handleKey(static_cast<QKeyEvent*>(event)))
+        if (widget && widget->window() == this && handleKey(widget, static_cast<QKeyEvent*>(event)))
             return true;
         break;
     }
@@ -149,17 +149,15 @@ void frmMain::handleFocusOut(QObject* watched) {
         txtMaxRunes_LostFocus();
 }
 
-bool frmMain::handleKey(QKeyEvent* event) {
+// Key events reach the window before the control that has the focus (the receiver).
+bool frmMain::handleKey(QWidget* receiver, QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_F10:
         close();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-        QWidget* focus = QApplication::focusWidget();
-        if (!focus || focus->window() != this)
-            return false;
-        if (auto* button = qobject_cast<QPushButton*>(focus)) {
+        if (auto* button = qobject_cast<QPushButton*>(receiver)) {
             button->click();
             return true;
         }
