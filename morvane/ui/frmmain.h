@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 
+class frmAbout;
 class ProgramState;
 class Prompter;
 class QCheckBox;
@@ -53,6 +54,7 @@ class frmMain : public QWidget {
 
     // Launching.
     void cmdRun_Quake_Click();
+    void cmdAbout_Click();
     void RunQuake2(const QString& commandLine);
     void CheckAutoExec();
     QString ComString();
@@ -134,6 +136,7 @@ class frmMain : public QWidget {
     bool ended_ = false;
     int exitCode_ = 0;
     bool movingScroll_ = false;
+    std::unique_ptr<frmAbout> splash_;
     QSet<QObject*> focusChecked_;
     QSet<QObject*> menuAreas_;
 

@@ -47,6 +47,7 @@ void frmMain::connectHandlers() {
     connect(ui->chkExtraDMFlag, &QCheckBox::toggled, this,
             [this](bool on) { ui->txtExtraDMFlag->setEnabled(on); });
     connect(ui->cmdRun_Quake, &QPushButton::clicked, this, &frmMain::cmdRun_Quake_Click);
+    connect(ui->cmdAbout, &QPushButton::clicked, this, &frmMain::cmdAbout_Click);
 
     connect(ui->MaxPlayScroll, &QScrollBar::valueChanged, this,
             [this] { scrollChanged(ui->MaxPlayScroll, ui->txtMaxPlayers, false); });
