@@ -23,7 +23,7 @@ struct LaunchSettings {
     int chkPassword = 0;
     QString txtPassword;
     QString cboHostName;
-    QStringList cboHostNameList; // host history, at most five names
+    QStringList cboHostNameList;                 // host history, at most five names
     std::array<bool, 2> optHost = {true, false}; // 0 "Host Game", 1 "Join Game"
     QString txtMaxPlayers = QStringLiteral("32");
     QString txtFrag = QStringLiteral("0");

@@ -9,7 +9,7 @@ inline const QString AppVersion = QStringLiteral("2.02");
 // Program-wide state of one run: the program's own command line, the run flags and the
 // debug log. Created once by main and passed to whatever needs it.
 class ProgramState {
-public:
+  public:
     explicit ProgramState(QString commandLine = QString());
 
     // The text that followed the program's file name.
@@ -30,6 +30,6 @@ public:
     bool HiddenStart = false;
     bool LaunchAllowed = true;
 
-private:
+  private:
     QString commandLine_;
 };

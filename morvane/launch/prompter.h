@@ -8,7 +8,7 @@
 // boxes, file and folder dialogs. The window build answers with Qt dialogs; tests answer
 // from a script and check the exact titles and texts.
 class Prompter {
-public:
+  public:
     enum class Icon { None, Information, Critical, Warning, Question };
     enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
     enum class Answer { Ok, Cancel, Yes, No };
@@ -22,8 +22,7 @@ public:
                            std::optional<Answer> defaultAnswer = std::nullopt) = 0;
 
     // An input box; Cancel answers the empty text.
-    virtual QString Input(const QString& prompt, const QString& title,
-                          const QString& proposal) = 0;
+    virtual QString Input(const QString& prompt, const QString& title, const QString& proposal) = 0;
 
     // The folder-choosing dialog; the chosen folder's path, or empty on Cancel.
     virtual QString BrowseForFolder(const QString& title) = 0;

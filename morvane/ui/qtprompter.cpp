@@ -42,8 +42,8 @@ QMessageBox::StandardButton ToQtButton(Prompter::Answer answer) {
 
 Prompter::Answer QtPrompter::Message(Icon icon, const QString& title, const QString& text,
                                      Buttons buttons, std::optional<Answer> defaultAnswer) {
-    QMessageBox box(ToQtIcon(icon), title.isEmpty() ? AppTitle : title, text,
-                    QMessageBox::NoButton, parent_);
+    QMessageBox box(ToQtIcon(icon), title.isEmpty() ? AppTitle : title, text, QMessageBox::NoButton,
+                    parent_);
     Answer first = Answer::Ok;
     Answer escape = Answer::Ok;
     switch (buttons) {
@@ -89,8 +89,7 @@ QString QtPrompter::Input(const QString& prompt, const QString& title, const QSt
 }
 
 QString QtPrompter::BrowseForFolder(const QString& title) {
-    return QFileDialog::getExistingDirectory(parent_, title, QString(),
-                                             QFileDialog::ShowDirsOnly);
+    return QFileDialog::getExistingDirectory(parent_, title, QString(), QFileDialog::ShowDirsOnly);
 }
 
 QString QtPrompter::OpenFileName(const QString& title, const QString& directory,

@@ -6,7 +6,7 @@ class QWidget;
 
 // Prompter answered by the user through Qt's message boxes and dialogs.
 class QtPrompter : public Prompter {
-public:
+  public:
     explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
 
@@ -19,6 +19,6 @@ public:
     QString SaveFileName(const QString& title, const QString& directory,
                          const QString& filter) override;
 
-private:
+  private:
     QWidget* parent_;
 };

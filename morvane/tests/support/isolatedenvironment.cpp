@@ -11,4 +11,6 @@ IsolatedEnvironment::IsolatedEnvironment() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-QString IsolatedEnvironment::home() const { return root_.path() + "/home"; }
+QString IsolatedEnvironment::home() const {
+    return root_.path() + "/home";
+}

@@ -6,10 +6,10 @@
 // test run, so no test reads or writes the developer's own files. The directory is removed
 // when the run ends.
 class IsolatedEnvironment {
-public:
+  public:
     IsolatedEnvironment();
     QString home() const;
 
-private:
+  private:
     QTemporaryDir root_;
 };
