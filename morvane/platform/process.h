@@ -17,7 +17,8 @@ QStringList SplitCommandLine(const QString& commandLine);
 // directory, never through a shell. The program is looked up in the working directory
 // without regard to case (a program name with a directory part is resolved with
 // ResolvePath); when no such file exists there, the same name without ".exe" is tried;
-// failing both, the name is looked up on PATH. False when nothing could be started.
+// failing both, a name without a directory part is looked up on PATH. An empty working
+// directory means the current one. False when nothing could be started.
 bool StartProcess(const QString& commandLine, const QString& workingDirectory);
 
 // The program's own command line on POSIX rebuilt from argv (without argv[0]): arguments
@@ -27,7 +28,10 @@ bool StartProcess(const QString& commandLine, const QString& workingDirectory);
 QString RebuildCommandLine(const QStringList& arguments);
 
 // The shell's "Open" on a file, folder or web address; a local path is resolved with
-// ResolvePath against `workingDirectory` (the current directory when empty). True on success.
+// ResolvePath against `workingDirectory` (the current directory when empty). On Windows this
+// is ShellExecute's "open" verb. Elsewhere it starts xdg-open detached (platform/ stays on
+// QtCore, so QDesktopServices is not used): false when a local path does not exist or
+// xdg-open cannot be started; what xdg-open then does is not reported back.
 bool OpenWithShell(const QString& target, const QString& workingDirectory);
 
 } // namespace platform

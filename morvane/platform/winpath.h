@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -12,26 +13,47 @@ QString DriveCRoot();
 
 // Turns a Windows-style path into a host path. Both separators separate; on POSIX each
 // component is matched against the real directory entries without regard to case (an exact
-// match wins, otherwise the first case-insensitive match); a component that does not exist
-// keeps its spelling, as do all after it. "C:\" (any case) is DriveCRoot(); other drive
-// letters name nothing on POSIX and come back unresolved. Relative paths resolve against the
+// match wins, otherwise the first case-insensitive match in the order the directory yields
+// its entries); a component that does not exist keeps its spelling, as do all after it.
+// "." and ".." are applied as they come. "C:\" (any case) is DriveCRoot(); other drive
+// letters name nothing on POSIX and come back unchanged. Relative paths resolve against the
 // current directory. Wildcards are not expanded here.
 QString ResolvePath(const QString& path);
+
+// ResolvePath for an operation that resolves many paths: every directory that had to be
+// read for a case-insensitive match is read once and kept, as a hash of its names by their
+// case-folded form, for the lifetime of the resolver. Create one per operation (one scan of
+// a game directory, one listing); it does not see changes made on disk after a directory
+// was read. Exact matches are found with one stat and never read a directory.
+class PathResolver {
+  public:
+    QString Resolve(const QString& path);
+
+  private:
+    QString MatchInDirectory(const QString& directory, const QString& name);
+
+    QHash<QString, QHash<QString, QString>> listings_;
+};
 
 // Which entries a listing returns.
 enum class ListFilter {
     Everything,    // files and directories, hidden ones included (FileExists)
     OrdinaryFiles, // regular files whose name does not start with a dot
-    Directories,   // directories only, "." and ".." left out
+    Directories,   // directories whose name does not start with a dot (a hidden directory
+                   // is left out as on Windows); "." and ".." are never listed
 };
 
 // Lists the entries matching the last component of `pattern` ('*' and '?' wildcards,
-// without regard to case) in the directory the rest of the pattern names. Names come back
+// without regard to case; "*.*" matches every name, as on Windows; an empty last component
+// matches everything) in the directory the rest of the pattern names. Names come back
 // without their directory, in the order the file system yields them. A directory that does
-// not exist or cannot be read gives an empty list.
+// not exist or cannot be read gives an empty list. One pass over the directory; an entry's
+// type is only asked of the file system when the filter needs it and the directory entry
+// does not carry it.
 QStringList ListDirectory(const QString& pattern, ListFilter filter);
 
-// Whether a name matches a '*' / '?' wildcard pattern without regard to case.
+// Whether a name matches a '*' / '?' wildcard pattern without regard to case ("*.*" matches
+// every name).
 bool WildcardMatch(const QString& name, const QString& pattern);
 
 // Current directory of the process as a host path, and changing it (path resolved as above).

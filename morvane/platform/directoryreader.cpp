@@ -1,0 +1,118 @@
+#include "platform/directoryreader.h"
+
+#include <QFile>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#else
+#include <QDirIterator>
+#include <QFileInfo>
+#endif
+
+namespace platform {
+
+#ifdef Q_OS_UNIX
+
+struct DirectoryReader::State {
+    DIR* dir = nullptr;
+    dirent* entry = nullptr;
+    mutable int kind = -1; // resolved file type bits (S_IFMT) or 0 when unknown/broken
+
+    int Kind() const {
+        if (kind >= 0) {
+            return kind;
+        }
+        struct stat info {};
+        kind = fstatat(dirfd(dir), entry->d_name, &info, 0) == 0 ? int(info.st_mode & S_IFMT) : 0;
+        return kind;
+    }
+};
+
+DirectoryReader::DirectoryReader(const QString& hostDirectory) : state_(std::make_unique<State>()) {
+    state_->dir = opendir(QFile::encodeName(hostDirectory).constData());
+}
+
+DirectoryReader::~DirectoryReader() {
+    if (state_->dir != nullptr) {
+        closedir(state_->dir);
+    }
+}
+
+bool DirectoryReader::Next() {
+    if (state_->dir == nullptr) {
+        return false;
+    }
+    while ((state_->entry = readdir(state_->dir)) != nullptr) {
+        const char* name = state_->entry->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) {
+            continue;
+        }
+        switch (state_->entry->d_type) {
+        case DT_REG:
+            state_->kind = S_IFREG;
+            break;
+        case DT_DIR:
+            state_->kind = S_IFDIR;
+            break;
+        case DT_UNKNOWN:
+        case DT_LNK:
+            state_->kind = -1;
+            break;
+        default:
+            state_->kind = 0;
+            break;
+        }
+        return true;
+    }
+    return false;
+}
+
+QString DirectoryReader::Name() const {
+    return QFile::decodeName(state_->entry->d_name);
+}
+bool DirectoryReader::IsDirectory() const {
+    return state_->Kind() == S_IFDIR;
+}
+bool DirectoryReader::IsRegularFile() const {
+    return state_->Kind() == S_IFREG;
+}
+
+#else
+
+struct DirectoryReader::State {
+    explicit State(const QString& directory)
+        : iterator(directory,
+                   QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot) {}
+    QDirIterator iterator;
+    QFileInfo info;
+};
+
+DirectoryReader::DirectoryReader(const QString& hostDirectory)
+    : state_(std::make_unique<State>(hostDirectory)) {}
+
+DirectoryReader::~DirectoryReader() = default;
+
+bool DirectoryReader::Next() {
+    if (!state_->iterator.hasNext()) {
+        return false;
+    }
+    state_->iterator.next();
+    state_->info = state_->iterator.fileInfo();
+    return true;
+}
+
+QString DirectoryReader::Name() const {
+    return state_->info.fileName();
+}
+bool DirectoryReader::IsDirectory() const {
+    return state_->info.isDir();
+}
+bool DirectoryReader::IsRegularFile() const {
+    return state_->info.isFile();
+}
+
+#endif
+
+} // namespace platform

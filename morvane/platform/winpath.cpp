@@ -1,0 +1,226 @@
+#include "platform/winpath.h"
+
+#include "platform/directoryreader.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+bool IsDrivePrefix(const QString& path) {
+    return path.size() >= 2 && path[1] == QLatin1Char(':') && path[0].isLetter() &&
+           path[0].unicode() < 128;
+}
+
+QString JoinPath(const QString& directory, const QString& name) {
+    return directory.endsWith(QLatin1Char('/')) ? directory + name
+                                                : directory + QLatin1Char('/') + name;
+}
+
+// A wildcard pattern folded once, matched against many names without allocating.
+class WildcardPattern {
+  public:
+    explicit WildcardPattern(const QString& pattern) {
+        matchesAll_ = pattern.isEmpty() || pattern == QLatin1String("*.*");
+        folded_.reserve(pattern.size());
+        for (QChar c : pattern) {
+            folded_.push_back(c.toCaseFolded().unicode());
+        }
+    }
+
+    // Greedy matching that backtracks only to the last '*': O(name x pattern) at worst.
+    bool Matches(QStringView name) const {
+        if (matchesAll_) {
+            return true;
+        }
+        const qsizetype n = name.size();
+        const qsizetype m = qsizetype(folded_.size());
+        qsizetype t = 0;
+        qsizetype p = 0;
+        qsizetype starPattern = -1;
+        qsizetype starText = 0;
+        while (t < n) {
+            if (p < m && folded_[p] == u'*') {
+                starPattern = p++;
+                starText = t;
+            } else if (p < m &&
+                       (folded_[p] == u'?' || folded_[p] == name[t].toCaseFolded().unicode())) {
+                ++p;
+                ++t;
+            } else if (starPattern >= 0) {
+                p = starPattern + 1;
+                t = ++starText;
+            } else {
+                return false;
+            }
+        }
+        while (p < m && folded_[p] == u'*') {
+            ++p;
+        }
+        return p == m;
+    }
+
+  private:
+    std::vector<char16_t> folded_;
+    bool matchesAll_ = false;
+};
+
+} // namespace
+
+QString DriveCRoot() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("C:/");
+#else
+    return QDir::homePath();
+#endif
+}
+
+QString PathResolver::MatchInDirectory(const QString& directory, const QString& name) {
+    auto found = listings_.find(directory);
+    if (found == listings_.end()) {
+        QHash<QString, QString> names;
+        DirectoryReader reader(directory);
+        while (reader.Next()) {
+            const QString entry = reader.Name();
+            const QString key = entry.toCaseFolded();
+            if (!names.contains(key)) {
+                names.insert(key, entry);
+            }
+        }
+        found = listings_.insert(directory, names);
+    }
+    return found->value(name.toCaseFolded());
+}
+
+QString PathResolver::Resolve(const QString& path) {
+    QString text = path;
+    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+#ifdef Q_OS_WIN
+    return QDir::cleanPath(QDir::current().absoluteFilePath(text));
+#else
+    QString base;
+    if (IsDrivePrefix(text)) {
+        if (text[0].toLower() != QLatin1Char('c')) {
+            return path;
+        }
+        base = DriveCRoot();
+        text.remove(0, 2);
+    } else if (text.startsWith(QLatin1Char('/'))) {
+        base = QStringLiteral("/");
+    } else {
+        base = QDir::currentPath();
+    }
+
+    // Each resolved component with whether the path up to it exists on disk.
+    struct Step {
+        QString name;
+        bool exists;
+    };
+    std::vector<Step> steps;
+    const auto currentPath = [&] {
+        QString result = base;
+        for (const Step& step : steps) {
+            result = JoinPath(result, step.name);
+        }
+        return result;
+    };
+
+    for (const QString& component : text.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (component == QLatin1String(".")) {
+            continue;
+        }
+        if (component == QLatin1String("..")) {
+            if (!steps.empty()) {
+                steps.pop_back();
+            } else {
+                base = QFileInfo(base).path();
+            }
+            continue;
+        }
+        const bool parentExists = steps.empty() || steps.back().exists;
+        if (!parentExists) {
+            steps.push_back({component, false});
+            continue;
+        }
+        const QString directory = currentPath();
+        if (QFileInfo::exists(JoinPath(directory, component))) {
+            steps.push_back({component, true});
+            continue;
+        }
+        const QString match = MatchInDirectory(directory, component);
+        steps.push_back(match.isEmpty() ? Step{component, false} : Step{match, true});
+    }
+    return currentPath();
+#endif
+}
+
+QString ResolvePath(const QString& path) {
+    return PathResolver().Resolve(path);
+}
+
+QStringList ListDirectory(const QString& pattern, ListFilter filter) {
+    QString text = pattern;
+    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QString directoryPart;
+    QString namePattern;
+    const qsizetype cut = text.lastIndexOf(QLatin1Char('/'));
+    if (cut >= 0) {
+        directoryPart = text.left(cut + 1);
+        namePattern = text.mid(cut + 1);
+    } else if (IsDrivePrefix(text)) {
+        directoryPart = text.left(2);
+        namePattern = text.mid(2);
+    } else {
+        namePattern = text;
+    }
+    const QString directory =
+        directoryPart.isEmpty() ? QDir::currentPath() : ResolvePath(directoryPart);
+    if (QDir::isRelativePath(directory)) {
+        return {};
+    }
+
+    const WildcardPattern matcher(namePattern);
+    QStringList names;
+    DirectoryReader reader(directory);
+    while (reader.Next()) {
+        const QString name = reader.Name();
+        if (!matcher.Matches(name)) {
+            continue;
+        }
+        const bool hidden = name.startsWith(QLatin1Char('.'));
+        switch (filter) {
+        case ListFilter::Everything:
+            break;
+        case ListFilter::OrdinaryFiles:
+            if (hidden || !reader.IsRegularFile()) {
+                continue;
+            }
+            break;
+        case ListFilter::Directories:
+            if (hidden || !reader.IsDirectory()) {
+                continue;
+            }
+            break;
+        }
+        names.append(name);
+    }
+    return names;
+}
+
+bool WildcardMatch(const QString& name, const QString& pattern) {
+    return WildcardPattern(pattern).Matches(name);
+}
+
+QString CurrentDirectory() {
+    return QDir::currentPath();
+}
+
+bool SetCurrentDirectory(const QString& path) {
+    return QDir::setCurrent(ResolvePath(path));
+}
+
+} // namespace platform
