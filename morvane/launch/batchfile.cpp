@@ -56,7 +56,7 @@ QStringList BatchFileLines(const QString& quake2Directory, const QString& comman
 
 bool WriteBatchFile(const QString& directory, const QString& name, const QString& quake2Directory,
                     const QString& commandLine, Prompter& prompter) {
-    QFile file(QDir(directory).filePath(name));
+    QFile file(platform::ResolvePath(QDir(directory).filePath(name)));
     bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
     const QStringList lines = BatchFileLines(WindowsDirectoryText(quake2Directory), commandLine);
     for (qsizetype i = 0; written && i < lines.size(); ++i) {
