@@ -1,6 +1,20 @@
+#include "launch/programstate.h"
+#include "platform/process.h"
+#include "ui/frmmain.h"
+#include "ui/qtprompter.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    app.setApplicationName(AppTitle);
+    app.setQuitOnLastWindowClosed(false);
+    ProgramState program(platform::RebuildCommandLine(app.arguments().mid(1)));
+    QtPrompter prompter;
+    frmMain window(program, prompter);
+    prompter.setParent(&window);
+    QObject::connect(&window, &frmMain::programEnded, &app, &QCoreApplication::exit);
+    if (!window.Form_Load())
+        return window.exitCode();
+    return app.exec();
 }

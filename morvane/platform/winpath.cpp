@@ -25,7 +25,7 @@ QString JoinPath(const QString& directory, const QString& name) {
 class WildcardPattern {
   public:
     explicit WildcardPattern(const QString& pattern) {
-        matchesAll_ = pattern.isEmpty() || pattern == QLatin1String("*.*");
+        matchesAll_ = pattern == QLatin1String("*.*");
         folded_.reserve(pattern.size());
         for (QChar c : pattern) {
             folded_.push_back(c.toCaseFolded().unicode());
@@ -81,19 +81,32 @@ QString DriveCRoot() {
 
 QString PathResolver::MatchInDirectory(const QString& directory, const QString& name) {
     auto found = listings_.find(directory);
-    if (found == listings_.end()) {
-        QHash<QString, QString> names;
+    if (found != listings_.end()) {
+        return found->value(name.toCaseFolded());
+    }
+    if (!scanned_.contains(directory)) {
+        // The first question about a directory is answered by a scan that stops at the
+        // match; only a second one pays for keeping the whole listing.
+        scanned_.insert(directory);
         DirectoryReader reader(directory);
         while (reader.Next()) {
             const QString entry = reader.Name();
-            const QString key = entry.toCaseFolded();
-            if (!names.contains(key)) {
-                names.insert(key, entry);
+            if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+                return entry;
             }
         }
-        found = listings_.insert(directory, names);
+        return QString();
     }
-    return found->value(name.toCaseFolded());
+    QHash<QString, QString> names;
+    DirectoryReader reader(directory);
+    while (reader.Next()) {
+        const QString entry = reader.Name();
+        const QString key = entry.toCaseFolded();
+        if (!names.contains(key)) {
+            names.insert(key, entry);
+        }
+    }
+    return listings_.insert(directory, names)->value(name.toCaseFolded());
 }
 
 QString PathResolver::Resolve(const QString& path) {
@@ -183,7 +196,7 @@ QStringList ListDirectory(const QString& pattern, ListFilter filter) {
         return {};
     }
 
-    const WildcardPattern matcher(namePattern);
+    const WildcardPattern matcher(namePattern.isEmpty() ? QStringLiteral("*") : namePattern);
     QStringList names;
     DirectoryReader reader(directory);
     while (reader.Next()) {

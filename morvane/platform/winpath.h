@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -20,11 +21,12 @@ QString DriveCRoot();
 // current directory. Wildcards are not expanded here.
 QString ResolvePath(const QString& path);
 
-// ResolvePath for an operation that resolves many paths: every directory that had to be
-// read for a case-insensitive match is read once and kept, as a hash of its names by their
-// case-folded form, for the lifetime of the resolver. Create one per operation (one scan of
-// a game directory, one listing); it does not see changes made on disk after a directory
-// was read. Exact matches are found with one stat and never read a directory.
+// ResolvePath for an operation that resolves many paths. Exact matches cost one stat and
+// never read a directory. The first case-insensitive lookup in a directory scans it up to
+// the match; from the second lookup in the same directory on, its whole listing is kept as
+// a hash of its names by their case-folded form for the lifetime of the resolver, so each
+// further lookup there costs O(1). Create one per operation (one scan of a game directory,
+// one batch of map files); it does not see changes made on disk after a directory was read.
 class PathResolver {
   public:
     QString Resolve(const QString& path);
@@ -33,6 +35,7 @@ class PathResolver {
     QString MatchInDirectory(const QString& directory, const QString& name);
 
     QHash<QString, QHash<QString, QString>> listings_;
+    QSet<QString> scanned_;
 };
 
 // Which entries a listing returns.

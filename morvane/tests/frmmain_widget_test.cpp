@@ -1,0 +1,321 @@
+#include "launch/programstate.h"
+#include "ui/frmmain.h"
+
+#include "support/fakequaketree.h"
+#include "support/scriptedprompter.h"
+
+#include "ui_frmmain.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+QString ReadLog() {
+    QFile f(ProgramState::DebugLogPath());
+    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
+}
+
+class LaunchWindowTest : public ::testing::Test {
+  protected:
+    void start(const QString& commandLine = QString()) {
+        program = std::make_unique<ProgramState>(commandLine);
+        window = std::make_unique<frmMain>(*program, prompter);
+        ASSERT_TRUE(window->Form_Load());
+        ui = window->form();
+    }
+    void TearDown() override {
+        if (window && !window->ended())
+            window->mnu_End();
+    }
+
+    FakeQuakeTree tree;
+    ScriptedPrompter prompter;
+    std::unique_ptr<ProgramState> program;
+    std::unique_ptr<frmMain> window;
+    Ui::frmMain* ui = nullptr;
+};
+
+bool Enabled(QWidget* w) {
+    return w->isEnabled();
+}
+
+} // namespace
+
+TEST_F(LaunchWindowTest, FirstStartShowsTheHostingLayoutWithFirstStartValues) {
+    start();
+    EXPECT_EQ(window->windowTitle(), "Morvane - Sarrow Edition");
+    EXPECT_EQ(window->size(), QSize(424, 520));
+    EXPECT_EQ(window->snapshot(), LaunchSettings());
+    EXPECT_EQ(ui->txtMaxPlayers->text(), "32");
+    EXPECT_EQ(ui->MaxPlayScroll->value(), 32);
+    EXPECT_EQ(ui->cmdRun_Quake->text(), "Host &Game");
+    EXPECT_EQ(ui->lblHostMessage->text(), "Host A Game As");
+    EXPECT_TRUE(ui->fraCover->isHidden());
+    EXPECT_EQ(ui->tabGameType->currentWidget(), ui->tabStandard);
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui->ServeTypeFrame), static_cast<QWidget*>(ui->txtFrag),
+          static_cast<QWidget*>(ui->cboHostName), static_cast<QWidget*>(ui->cboMapName),
+          static_cast<QWidget*>(ui->chkPassword)})
+        EXPECT_TRUE(Enabled(w)) << w->objectName().toStdString();
+    EXPECT_FALSE(Enabled(ui->txtPassword));
+    EXPECT_FALSE(Enabled(ui->txtExtraDMFlag));
+    EXPECT_EQ(ui->cmdEditConf->text(), "Can't Find a CFG File");
+    EXPECT_FALSE(ui->cmdEditConf->isEnabled());
+}
+
+TEST_F(LaunchWindowTest, ConfigButtonNamesTheUsersConfigFile) {
+    tree.write("baseq2/autoexec.cfg");
+    tree.write("baseq2/Custom.cfg");
+    start();
+    EXPECT_EQ(ui->cmdEditConf->text(), "Edit 'CUSTOM.CFG'");
+    EXPECT_TRUE(ui->cmdEditConf->isEnabled());
+}
+
+TEST_F(LaunchWindowTest, SinglePlayerJoinAndHostLayouts) {
+    start();
+    ui->chkMPOptions->setChecked(false);
+    EXPECT_EQ(ui->cmdRun_Quake->text(), "Run &Quake2");
+    EXPECT_FALSE(Enabled(ui->tabGameType));
+    EXPECT_FALSE(Enabled(ui->cboHostName));
+    EXPECT_FALSE(Enabled(ui->cmdClearHost));
+    EXPECT_TRUE(Enabled(ui->cboMapName));
+
+    ui->chkMPOptions->setChecked(true);
+    ui->optHost_1->setChecked(true);
+    EXPECT_EQ(ui->cmdRun_Quake->text(), "Join &Game");
+    EXPECT_EQ(ui->lblHostMessage->text(), "Join A Game At");
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui->ServeTypeFrame), static_cast<QWidget*>(ui->txtMaxPlayers),
+          static_cast<QWidget*>(ui->FragScroll), static_cast<QWidget*>(ui->fraDeathmatchFlags),
+          static_cast<QWidget*>(ui->fraMapName), static_cast<QWidget*>(ui->cmdInsertMap)})
+        EXPECT_FALSE(Enabled(w)) << w->objectName().toStdString();
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui->HostFrame), static_cast<QWidget*>(ui->cboHostName),
+          static_cast<QWidget*>(ui->cmdAddressBook), static_cast<QWidget*>(ui->optHost_0)})
+        EXPECT_TRUE(Enabled(w)) << w->objectName().toStdString();
+
+    // Leaving multiplayer after joining gives the map controls back.
+    ui->chkMPOptions->setChecked(false);
+    EXPECT_TRUE(ui->cmdInsertMap->isEnabled());
+    EXPECT_TRUE(ui->fraMapName->isEnabled());
+
+    // Dedicated selects hosting again.
+    ui->chkMPOptions->setChecked(true);
+    EXPECT_EQ(ui->cmdRun_Quake->text(), "Join &Game");
+    ui->DedicatedServer->setChecked(true);
+    EXPECT_TRUE(ui->optHost_0->isChecked());
+    EXPECT_EQ(ui->cmdRun_Quake->text(), "Host &Game");
+}
+
+TEST_F(LaunchWindowTest, ClearHostClearsThenRestores) {
+    start();
+    ui->cboHostName->setEditText("Friday Frags");
+    EXPECT_EQ(ui->cmdClearHost->toolTip(), "Clear the host name");
+    ui->cmdClearHost->click();
+    EXPECT_EQ(ui->cboHostName->currentText(), "");
+    EXPECT_EQ(ui->cmdClearHost->toolTip(), "Restore the host name to 'Friday Frags'");
+    ui->cmdClearHost->click();
+    EXPECT_EQ(ui->cboHostName->currentText(), "Friday Frags");
+}
+
+TEST_F(LaunchWindowTest, ScrollBarsRunUpsideDownAndFollowTheFields) {
+    start();
+    for (QScrollBar* bar : {ui->MaxPlayScroll, ui->FragScroll, ui->TimeScroll, ui->vsMaxRunes}) {
+        EXPECT_TRUE(bar->invertedAppearance());
+        EXPECT_TRUE(bar->invertedControls());
+    }
+    EXPECT_EQ(ui->MaxPlayScroll->minimum(), 2);
+    EXPECT_EQ(ui->MaxPlayScroll->maximum(), 256);
+    EXPECT_EQ(ui->FragScroll->maximum(), 32767);
+
+    ui->txtMaxPlayers->setText("7.6");
+    window->txtMaxPlayers_LostFocus();
+    EXPECT_EQ(ui->txtMaxPlayers->text(), "7.6");
+    EXPECT_EQ(ui->MaxPlayScroll->value(), 8);
+
+    ui->txtFrag->setText("40000");
+    ui->FragScroll->setValue(5);
+    window->txtFrag_LostFocus();
+    EXPECT_EQ(ui->txtFrag->text(), "32767");
+    EXPECT_EQ(ui->FragScroll->value(), 5);
+
+    // Moving a scroll bar writes its value into the field.
+    ui->TimeScroll->setValue(12);
+    EXPECT_EQ(ui->txtTime->text(), "12");
+    EXPECT_TRUE(ui->TimeScroll->isEnabled());
+    ui->vsMaxRunes->setValue(40);
+    EXPECT_EQ(ui->txtMaxRunes->text(), "40");
+}
+
+TEST_F(LaunchWindowTest, PasswordIsRefusedOnLeavingButKept) {
+    start();
+    ui->chkPassword->setChecked(true);
+    EXPECT_TRUE(ui->txtPassword->isEnabled());
+    ui->txtPassword->setText(" a;b ");
+    prompter.answer(Prompter::Answer::Ok);
+    EXPECT_FALSE(window->txtPassword_LostFocus());
+    EXPECT_EQ(ui->txtPassword->text(), "a;b");
+    EXPECT_EQ(prompter.titles(), QStringList{"Not A Valid Password!"});
+    EXPECT_EQ(prompter.calls()[0].text, "a;b is not a valid password!");
+}
+
+TEST_F(LaunchWindowTest, LeavingFieldsThroughRealFocusChangesRunsTheChecks) {
+    start();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ui->txtMaxPlayers->setFocus(Qt::MouseFocusReason);
+    ui->txtMaxPlayers->setText("1");
+    prompter.answer(Prompter::Answer::Ok);
+    ui->txtFrag->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(prompter.titles(), QStringList{"Multiplayer With One Person?"});
+    EXPECT_EQ(ui->txtMaxPlayers->text(), "2");
+
+    ui->cboHostName->setFocus(Qt::TabFocusReason);
+    for (const char* name : {"one", "two", "  three  "}) {
+        ui->cboHostName->setEditText(QString::fromLatin1(name));
+        ui->txtTime->setFocus(Qt::TabFocusReason);
+        ui->cboHostName->setFocus(Qt::TabFocusReason);
+    }
+    EXPECT_EQ(window->snapshot().cboHostNameList, (QStringList{"three", "two", "one"}));
+    EXPECT_EQ(ui->cboHostName->currentText(), "three");
+
+    // Enter in a field moves the focus to the Run button.
+    QTest::keyClick(ui->txtTime, Qt::Key_Return);
+    EXPECT_TRUE(ui->cmdRun_Quake->hasFocus());
+}
+
+TEST_F(LaunchWindowTest, SnapshotGivesBackWhatApplySet) {
+    start();
+    LaunchSettings s;
+    s.cboMapName = "q2dm1";
+    s.cboAddidCommand = "+set logfile 1";
+    s.cboAddidCommandList = {"+set logfile 1", "+set cheats 1"};
+    s.chkMPOptions = 1;
+    s.ListenServer = false;
+    s.DedicatedServer = true;
+    s.chkPassword = 1;
+    s.txtPassword = "pw";
+    s.cboHostName = "srv";
+    s.cboHostNameList = {"srv", "other"};
+    s.optHost = {false, true};
+    s.txtMaxPlayers = "16";
+    s.chkDMFlag[8] = 1;
+    s.chkDMFlag[0] = 0;
+    s.chkExtraDMFlag = 1;
+    s.txtExtraDMFlag = "12";
+    s.OldcboHostName = "older";
+    s.chkArmourBackDMFlags[2] = 1;
+    s.chkArmourArena = 2;
+    s.chkMADCTF = 1;
+    s.chkMADCTFDMFlags[3] = 1;
+    s.txtEnt_MapsFile = "cycle";
+    window->apply(s);
+    EXPECT_EQ(window->snapshot(), s);
+    EXPECT_EQ(ui->cmdRun_Quake->text(), "Join &Game");
+}
+
+TEST_F(LaunchWindowTest, RightClickMenuHidesGameDirEntriesForBaseq2) {
+    start();
+    auto visible = [](QMenu* menu, const char* name) {
+        QAction* action = menu->findChild<QAction*>(QString::fromLatin1(name));
+        return action && action->isVisible();
+    };
+    auto menu = window->BuildRightClickMenu();
+    EXPECT_FALSE(visible(menu.get(), "mnuRMB_OpenDir"));
+    EXPECT_TRUE(visible(menu.get(), "mnuRMB_OpenBaseDir"));
+
+    ui->cboPatchName->setEditText("ctf");
+    menu = window->BuildRightClickMenu();
+    ASSERT_TRUE(visible(menu.get(), "mnuRMB_OpenDir"));
+    EXPECT_EQ(menu->findChild<QAction*>("mnuRMB_OpenDir")->text(), "Open 'ctf' Directory");
+}
+
+TEST_F(LaunchWindowTest, ExitWithoutSavingEndsWithoutTheClosingLines) {
+    start("/debug");
+    QSignalSpy ended(window.get(), &frmMain::programEnded);
+    const qsizetype before = ReadLog().size();
+    window->BuildRightClickMenu()->findChild<QAction*>("mnu_End")->trigger();
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_TRUE(window->ended());
+    EXPECT_EQ(ReadLog().size(), before);
+}
+
+TEST_F(LaunchWindowTest, DebugModeShowsTheLineInsteadOfLaunching) {
+    start("/debug");
+    prompter.answer(Prompter::Answer::Yes);
+    ui->cmdRun_Quake->click();
+    ASSERT_EQ(prompter.calls().size(), 1);
+    EXPECT_EQ(prompter.calls()[0].title, "Quake2 Command line");
+    EXPECT_EQ(prompter.calls()[0].text, "Quake2.exe\r\n\r\nCopy Command Line To Clipboard?");
+    EXPECT_EQ(prompter.calls()[0].buttons, Prompter::Buttons::YesNo);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Quake2.exe");
+    EXPECT_FALSE(window->ended());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_FALSE(QFile::exists(tree.file("launch.record")));
+    EXPECT_TRUE(ReadLog().contains("Displaying command line (Quake2.exe)\r\n"));
+}
+
+TEST_F(LaunchWindowTest, ForcedRunStartsQuakeInItsDirectoryAndClosesOnRun) {
+    start("/debug /forcerun");
+    QSignalSpy ended(window.get(), &frmMain::programEnded);
+    const qsizetype before = ReadLog().size();
+    QTest::keyClick(ui->cmdRun_Quake, Qt::Key_Return);
+
+    FakeQuakeTree::Record record;
+    ASSERT_TRUE(tree.waitForRecord(record));
+    EXPECT_EQ(QDir(record.workingDirectory).canonicalPath(), QDir(tree.path()).canonicalPath());
+    EXPECT_TRUE(record.arguments.isEmpty());
+    EXPECT_EQ(ended.count(), 1);
+
+    const QString log = ReadLog().mid(before);
+    EXPECT_TRUE(log.contains("Launching Quake2 with command line : Quake2.exe\r\n"));
+    EXPECT_TRUE(log.contains("...Quake2 launched\r\n"));
+    const QStringList lines = log.split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines[lines.size() - 2].startsWith("Closing Morvane - "));
+    EXPECT_EQ(lines.last(), QString(lines[lines.size() - 2].size(), '='));
+}
+
+TEST_F(LaunchWindowTest, StartLineCarriesTitleAndVersion) {
+    const qsizetype before = ReadLog().size();
+    start("/DEBUG");
+    EXPECT_TRUE(
+        ReadLog().mid(before).startsWith("Entering debug mode - Morvane - Sarrow Edition 2.02 - "));
+}
+
+TEST_F(LaunchWindowTest, NoQuakeRunsEveryStepButTheStart) {
+    tree.write("baseq2/autoexec.cfg", "bind x quit\r\n");
+    tree.write("ctf/pak0.pak");
+    start("/noquake");
+    ui->chkCloseOnRun->setChecked(false);
+    ui->cboPatchName->setEditText("ctf");
+    ui->cmdRun_Quake->click();
+    EXPECT_FALSE(window->ended());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_FALSE(QFile::exists(tree.file("launch.record")));
+    QFile copy(tree.file("ctf/autoexec.cfg"));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), "bind x quit\r\n");
+}
+
+TEST_F(LaunchWindowTest, AFailedStartIsReportedAndTheWindowStays) {
+    QFile::remove(tree.file("Quake2.exe"));
+    start("/debug /forcerun");
+    prompter.answer(Prompter::Answer::Ok);
+    ui->cmdRun_Quake->click();
+    EXPECT_EQ(prompter.titles(), QStringList{"An Unknown Error Ocoured Running Quake2!"});
+    EXPECT_EQ(prompter.calls()[0].text, "An Unknown Error Ocoured!\r\n");
+    EXPECT_EQ(prompter.calls()[0].icon, Prompter::Icon::Critical);
+    EXPECT_FALSE(window->ended());
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(ReadLog().contains("#Unknown error running Quake2\r\n"));
+}

@@ -1,0 +1,48 @@
+#include "support/fakequaketree.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
+FakeQuakeTree::FakeQuakeTree() : previous_(QDir::currentPath()) {
+    QDir(dir_.path()).mkpath(QStringLiteral("baseq2"));
+    write(QStringLiteral("Quake2.exe"),
+          "#!/bin/sh\n"
+          "out=\"$(pwd)/launch.record.tmp\"\n"
+          "pwd > \"$out\"\n"
+          "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$out\"; done\n"
+          "mv \"$out\" \"$(pwd)/launch.record\"\n");
+    QFile::setPermissions(file(QStringLiteral("Quake2.exe")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir::setCurrent(dir_.path());
+}
+
+FakeQuakeTree::~FakeQuakeTree() {
+    QDir::setCurrent(previous_);
+}
+
+QString FakeQuakeTree::write(const QString& relative, const QByteArray& content) const {
+    const QString path = file(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(content);
+    return path;
+}
+
+bool FakeQuakeTree::waitForRecord(Record& record) const {
+    QFile f(file(QStringLiteral("launch.record")));
+    QDeadlineTimer deadline(10000);
+    while (!f.exists() && !deadline.hasExpired())
+        QThread::msleep(20);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QStringList lines = QString::fromLocal8Bit(f.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    if (lines.isEmpty())
+        return false;
+    record.workingDirectory = lines.takeFirst();
+    record.arguments = lines;
+    return true;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A temporary Quake 2 directory with baseq2 and a stand-in Quake2.exe: a shell script that
+// records its arguments (one per line) and its working directory, so a test can check what
+// a launch started. While it lives the process's current directory is the tree; the
+// previous current directory is restored when it goes.
+class FakeQuakeTree {
+  public:
+    FakeQuakeTree();
+    ~FakeQuakeTree();
+    FakeQuakeTree(const FakeQuakeTree&) = delete;
+    FakeQuakeTree& operator=(const FakeQuakeTree&) = delete;
+
+    QString path() const { return dir_.path(); }
+    QString file(const QString& relative) const { return dir_.filePath(relative); }
+    // Writes a file (directories created as needed) and answers its path.
+    QString write(const QString& relative, const QByteArray& content = {}) const;
+
+    struct Record {
+        QString workingDirectory;
+        QStringList arguments;
+    };
+    // Waits (up to a few seconds) for the stand-in to have run, and answers what it recorded.
+    bool waitForRecord(Record& record) const;
+
+  private:
+    QTemporaryDir dir_;
+    QString previous_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Writes `content` to `root`/`relativePath` ('/' separated), creating the directories on
+// the way. Returns the file's path.
+QString WriteTestFile(const QString& root, const QString& relativePath,
+                      const QByteArray& content = QByteArray());
+
+// Reads a whole file; empty when it cannot be read.
+QByteArray ReadTestFile(const QString& path);
+
+// Makes `directory` the current directory until the scope ends.
+class CurrentDirectoryScope {
+  public:
+    explicit CurrentDirectoryScope(const QString& directory);
+    ~CurrentDirectoryScope();
+    CurrentDirectoryScope(const CurrentDirectoryScope&) = delete;
+    CurrentDirectoryScope& operator=(const CurrentDirectoryScope&) = delete;
+
+  private:
+    QString previous_;
+};

@@ -1,0 +1,153 @@
+#include "platform/winpath.h"
+#include "support/temptree.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using platform::ListDirectory;
+using platform::ListFilter;
+using platform::ResolvePath;
+
+namespace {
+
+class WinPathTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = QFileInfo(temp_.path()).canonicalFilePath();
+        WriteTestFile(root_, "Quake2/BaseQ2/Maps/q2dm1.BSP");
+        WriteTestFile(root_, "Quake2/BaseQ2/pak0.pak");
+        WriteTestFile(root_, "Quake2/Quake2.exe");
+        WriteTestFile(root_, "Quake2/readme.TXT");
+        WriteTestFile(root_, "Quake2/.hidden");
+        QDir(root_).mkpath("Quake2/ctf");
+        QDir(root_).mkpath("Quake2/CTF");
+        QDir(root_).mkpath("Quake2/.git");
+        QFile::link(root_ + "/Quake2/BaseQ2", root_ + "/Quake2/link");
+        QFile::link(root_ + "/Quake2/nowhere", root_ + "/Quake2/broken");
+    }
+
+    QStringList Sorted(QStringList names) {
+        names.sort();
+        return names;
+    }
+
+    QTemporaryDir temp_;
+    QString root_;
+};
+
+TEST_F(WinPathTest, ResolvesComponentsWithoutRegardToCase) {
+    const CurrentDirectoryScope scope(root_);
+    const struct {
+        const char* path;
+        const char* expected; // relative to the tree's root
+    } cases[] = {
+        {"quake2\\baseq2\\maps\\Q2DM1.bsp", "Quake2/BaseQ2/Maps/q2dm1.BSP"},
+        {"QUAKE2/baseq2\\MAPS", "Quake2/BaseQ2/Maps"},
+        {"quake2\\BASEQ2\\maps\\New\\Sub.bsp", "Quake2/BaseQ2/Maps/New/Sub.bsp"},
+        {"quake2\\Nothing\\maps", "Quake2/Nothing/maps"},
+        {"quake2\\ctf", "Quake2/ctf"},
+        {"quake2\\CTF", "Quake2/CTF"},
+        {".\\quake2\\..\\QUAKE2\\\\baseq2\\", "Quake2/BaseQ2"},
+        {"quake2\\*.exe", "Quake2/*.exe"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ResolvePath(c.path), root_ + "/" + c.expected) << c.path;
+    }
+    EXPECT_EQ(ResolvePath(QString(root_).replace('/', '\\') + "\\QUAKE2\\README.txt"),
+              root_ + "/Quake2/readme.TXT");
+}
+
+TEST_F(WinPathTest, ResolverKeepsListingsOfOneOperation) {
+    const CurrentDirectoryScope scope(root_);
+    platform::PathResolver resolver;
+    const struct {
+        const char* path;
+        const char* expected;
+    } cases[] = {
+        {"QUAKE2\\baseq2\\PAK0.PAK", "Quake2/BaseQ2/pak0.pak"},
+        {"quake2\\BASEQ2\\maps\\Q2DM1.bsp", "Quake2/BaseQ2/Maps/q2dm1.BSP"},
+        {"quake2\\baseQ2\\Pak1.pak", "Quake2/BaseQ2/Pak1.pak"},
+        {"quake2\\CTF", "Quake2/CTF"},
+        {"quake2\\Readme.txt", "Quake2/readme.TXT"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(resolver.Resolve(c.path), root_ + "/" + c.expected) << c.path;
+    }
+}
+
+TEST_F(WinPathTest, DriveCIsTheHomeDirectory) {
+    const QString home = QDir::homePath();
+    QDir(home).mkpath("Quake2Test/BaseQ2");
+    EXPECT_EQ(platform::DriveCRoot(), home);
+    EXPECT_EQ(ResolvePath("C:\\"), home);
+    EXPECT_EQ(ResolvePath("c:"), home);
+    EXPECT_EQ(ResolvePath("c:\\QUAKE2TEST\\baseq2\\x.cfg"), home + "/Quake2Test/BaseQ2/x.cfg");
+    EXPECT_EQ(ResolvePath("c:\\Morvane - Sarrow Edition.log"),
+              home + "/Morvane - Sarrow Edition.log");
+    EXPECT_EQ(ResolvePath("D:\\install\\data"), "D:\\install\\data");
+    QDir(home + "/Quake2Test").removeRecursively();
+}
+
+TEST_F(WinPathTest, ListingFiltersAndWildcards) {
+    const CurrentDirectoryScope scope(root_);
+    const struct {
+        const char* pattern;
+        ListFilter filter;
+        QStringList expected;
+    } cases[] = {
+        {"quake2\\*",
+         ListFilter::Everything,
+         {".git", ".hidden", "BaseQ2", "CTF", "Quake2.exe", "broken", "ctf", "link", "readme.TXT"}},
+        {"QUAKE2\\*.*",
+         ListFilter::Everything,
+         {".git", ".hidden", "BaseQ2", "CTF", "Quake2.exe", "broken", "ctf", "link", "readme.TXT"}},
+        {"quake2\\", ListFilter::OrdinaryFiles, {"Quake2.exe", "readme.TXT"}},
+        {"quake2\\*", ListFilter::Directories, {"BaseQ2", "CTF", "ctf", "link"}},
+        {"quake2/*.EXE", ListFilter::OrdinaryFiles, {"Quake2.exe"}},
+        {"quake2\\base??", ListFilter::Directories, {"BaseQ2"}},
+        {"quake2\\base??", ListFilter::OrdinaryFiles, {}},
+        {"quake2\\README.txt", ListFilter::Everything, {"readme.TXT"}},
+        {"quake2\\baseq2\\MAPS\\*.bsp", ListFilter::OrdinaryFiles, {"q2dm1.BSP"}},
+        {"quake2\\link\\*.pak", ListFilter::OrdinaryFiles, {"pak0.pak"}},
+        {"quake2\\missing\\*", ListFilter::Everything, {}},
+        {"D:\\quake2\\*", ListFilter::Everything, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Sorted(ListDirectory(c.pattern, c.filter)), c.expected) << c.pattern;
+    }
+}
+
+TEST(WildcardMatchTest, Table) {
+    const struct {
+        const char* name;
+        const char* pattern;
+        bool expected;
+    } cases[] = {
+        {"Q2DM1.BSP", "*.bsp", true},
+        {"q2dm1.bsp", "q2dm?.BSP", true},
+        {"q2dm10.bsp", "q2dm?.bsp", false},
+        {"noext", "*.*", true},
+        {"a.b.c", "*.c", true},
+        {"abc", "*b", false},
+        {"", "*", true},
+        {"x", "", false},
+        {"aaab", "*a*b", true},
+        {"mvnserver.cfg", "*server*", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::WildcardMatch(c.name, c.pattern), c.expected)
+            << c.name << " ~ " << c.pattern;
+    }
+}
+
+TEST_F(WinPathTest, SetCurrentDirectoryResolvesThePath) {
+    const CurrentDirectoryScope scope(root_);
+    ASSERT_TRUE(platform::SetCurrentDirectory("QUAKE2\\baseq2"));
+    EXPECT_EQ(platform::CurrentDirectory(), root_ + "/Quake2/BaseQ2");
+    EXPECT_FALSE(platform::SetCurrentDirectory("nothing"));
+}
+
+} // namespace

@@ -1,0 +1,275 @@
+#include "ui/frmmain.h"
+
+#include "content/configfiles.h"
+#include "launch/helpers.h"
+#include "launch/programstate.h"
+#include "launch/prompter.h"
+#include "platform/fileops.h"
+#include "platform/process.h"
+#include "platform/winpath.h"
+#include "ui/windowbusy.h"
+
+#include "ui_frmmain.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMenu>
+#include <QScreen>
+
+namespace {
+
+QString Now() {
+    return QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+}
+
+template <typename T, std::size_t N>
+void FindIndexed(QWidget* owner, std::array<T*, N>& controls, const QString& name) {
+    for (std::size_t i = 0; i < N; ++i)
+        controls[i] = owner->findChild<T*>(name + QLatin1Char('_') + QString::number(i));
+}
+
+} // namespace
+
+frmMain::frmMain(ProgramState& program, Prompter& prompter, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      program_(program), prompter_(prompter), ui(new Ui::frmMain) {
+    ui->setupUi(this);
+    setFixedSize(424, 520);
+    FindIndexed(this, chkDMFlag, QStringLiteral("chkDMFlag"));
+    FindIndexed(this, optHost, QStringLiteral("optHost"));
+    FindIndexed(this, chkArmourBackDMFlags, QStringLiteral("chkArmourBackDMFlags"));
+    FindIndexed(this, chkMADDMFlags, QStringLiteral("chkMADDMFlags"));
+    FindIndexed(this, chkMADCTFDMFlags, QStringLiteral("chkMADCTFDMFlags"));
+    ui->fraCover->hide();
+    connectHandlers();
+    watchFocusAndMouse();
+}
+
+frmMain::~frmMain() {
+    delete ui;
+}
+
+bool frmMain::Form_Load() {
+    try {
+        program_.HiddenStart = false;
+        program_.DebugMode = program_.SwitchPresent(QStringLiteral("/debug"));
+        program_.DebugLog("Entering debug mode - " + AppTitle + " " + AppVersion + " - " + Now());
+        ui->MaxPlayScroll->setMaximum(256);
+        program_.LaunchAllowed = true;
+        if (program_.CommandLineMatches(QStringLiteral("*/go:*now*"))) {
+            program_.HiddenStart = true;
+            program_.DebugLog(QStringLiteral("/go:now... hiding interface"));
+        }
+
+        setWindowTitle(AppTitle);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ui->fraCover->setGeometry(rect());
+        ui->fraCover->raise();
+        ui->fraCover->show();
+
+        ConfigFileName_.clear();
+        if (!CheckForQuake())
+            return false;
+        if (!program_.HiddenStart) {
+            program_.DebugLog(QStringLiteral("setting up edit config menu"));
+            FindConf();
+        }
+        LoadStuff();
+        if (!program_.HiddenStart) {
+            LoadAddressBook();
+            FindPatch();
+        }
+        txtMaxPlayers_LostFocus();
+        txtFrag_LostFocus();
+        txtTime_LostFocus();
+        if (!program_.HiddenStart) {
+            RefreshDMFlags();
+            QCoreApplication::processEvents();
+            UpdateAllMaps();
+        }
+        ProcessCommandLine();
+        if (ended_)
+            return false;
+        CheckPreviousVersion();
+        CleanUpAfterLoad();
+        NormalForm();
+        if (!program_.HiddenStart) {
+            if (options_.FirstRun == 1) {
+                program_.DebugLog(QStringLiteral("first run of Morvane, showing welcome window"));
+                QApplication::restoreOverrideCursor();
+                ShowFirstRunWindows();
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+            }
+            if (QScreen* screen = QGuiApplication::primaryScreen())
+                move(screen->availableGeometry().center() - rect().center());
+            show();
+            ui->cmdRun_Quake->setFocus();
+        }
+        QApplication::restoreOverrideCursor();
+        return !ended_;
+    } catch (const std::exception&) {
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        prompter_.Message(Prompter::Icon::Critical, QStringLiteral("Error Starting Morvane"),
+                          QStringLiteral("Error Starting Morvane\r\n"
+                                         "Unable to determin the cause of this problem\r\n"
+                                         "morvane-maintainers@users.noreply.example"));
+        ended_ = true;
+        exitCode_ = 1;
+        return false;
+    }
+}
+
+void frmMain::NormalForm() {
+    program_.DebugLog(QStringLiteral("Displaying main Morvane window"));
+    QApplication::restoreOverrideCursor();
+    ui->fraCover->hide();
+}
+
+void frmMain::FindConf() {
+    ConfigFileName_ = ::FindConf();
+    if (!ConfigFileName_.isEmpty()) {
+        ui->cmdEditConf->setText("Edit '" + ConfigFileName_ + "'");
+        ui->cmdEditConf->setEnabled(true);
+    } else {
+        ui->cmdEditConf->setText(QStringLiteral("Can't Find a CFG File"));
+        ui->cmdEditConf->setEnabled(false);
+    }
+}
+
+void frmMain::LoadStuff() {
+    // The settings store is not read yet: every start shows the first-start values.
+    options_ = LauncherOptions();
+    apply(LaunchSettings());
+}
+
+void frmMain::cmdRun_Quake_Click() {
+    program_.LaunchAllowed = true;
+    if (!CheckOKRun() || !program_.LaunchAllowed) {
+        if (program_.HiddenStart)
+            close();
+        return;
+    }
+    WindowBusy busy(this);
+    QString line = ComString();
+    if (program_.DebugMode && !program_.SwitchPresent(QStringLiteral("/forcerun"))) {
+        program_.DebugLog("Displaying command line (" + line + ")");
+        if (prompter_.Message(Prompter::Icon::Information, QStringLiteral("Quake2 Command line"),
+                              line + "\r\n\r\nCopy Command Line To Clipboard?",
+                              Prompter::Buttons::YesNo) == Prompter::Answer::Yes)
+            QGuiApplication::clipboard()->setText(line);
+    } else {
+        program_.DebugLog("Launching Quake2 with command line : " + line);
+        RunQuake2(line);
+        if (ended_)
+            return;
+    }
+    if (program_.CommandLineMatches(QStringLiteral("*/go:now*")))
+        close();
+}
+
+void frmMain::RunQuake2(const QString& commandLine) {
+    QString line = commandLine.isEmpty() ? ComString() : commandLine;
+    QCoreApplication::processEvents();
+    WindowBusy busy(this);
+    CheckAutoExec();
+    if (!program_.SwitchPresent(QStringLiteral("/noquake")) &&
+        !platform::StartProcess(line, platform::CurrentDirectory())) {
+        prompter_.Message(Prompter::Icon::Critical,
+                          QStringLiteral("An Unknown Error Ocoured Running Quake2!"),
+                          QStringLiteral("An Unknown Error Ocoured!\r\n"));
+        program_.DebugLog(QStringLiteral("#Unknown error running Quake2"));
+        return;
+    }
+    program_.DebugLog(QStringLiteral("...Quake2 launched"));
+    if (ui->chkCloseOnRun->isChecked()) {
+        close();
+        return;
+    }
+    if (program_.CommandLineMatches(QStringLiteral("*/go:*now*")) &&
+        program_.CommandLineMatches(QStringLiteral("*/end*")))
+        close();
+}
+
+void frmMain::CheckAutoExec() {
+    if (!options_.AutoCreateAutoexec)
+        return;
+    program_.DebugLog(QStringLiteral("\tAutoCreate autoexec.cfg is enabled, checking for "
+                                     "autoexec.cfg..."));
+    const QString target = PatchName(snapshot()) + "\\autoexec.cfg";
+    const QString source = QStringLiteral("baseq2\\autoexec.cfg");
+    if (FileExists(target) || !FileExists(source))
+        return;
+    program_.DebugLog(QStringLiteral("\tno autoexec.cfg found, copying from baseq2"));
+    platform::CopyFile(source, target, false);
+}
+
+QString frmMain::ComString() {
+    return QStringLiteral("Quake2.exe");
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (!ended_)
+        Form_Unload();
+    event->accept();
+}
+
+void frmMain::Form_Unload() {
+    if (ended_)
+        return;
+    ended_ = true;
+    QCoreApplication::processEvents();
+    if (options_.AlwaysSave)
+        SaveStuff();
+    SaveAddressBook();
+    const QString closing = "Closing Morvane - " + Now();
+    program_.DebugLog(closing);
+    program_.DebugLog(QString(closing.size(), QLatin1Char('=')));
+    hide();
+    emit programEnded(exitCode_);
+}
+
+void frmMain::mnu_End() {
+    ended_ = true;
+    hide();
+    emit programEnded(exitCode_);
+}
+
+std::unique_ptr<QMenu> frmMain::BuildRightClickMenu() {
+    const QString patch = PatchName(snapshot());
+    const bool isBase = patch.compare(QStringLiteral("baseq2"), Qt::CaseInsensitive) == 0;
+    auto menu = std::make_unique<QMenu>(this);
+    menu->setObjectName(QStringLiteral("mnuRMB"));
+    QAction* openDir = menu->addAction("Open '" + patch + "' Directory");
+    openDir->setObjectName(QStringLiteral("mnuRMB_OpenDir"));
+    openDir->setVisible(!isBase);
+    connect(openDir, &QAction::triggered, this, [this, patch] {
+        if (ShellOpen(patch) <= 32)
+            prompter_.Message(Prompter::Icon::Information, QStringLiteral("Cant Open Game Dir!"),
+                              "Unables to open the directory '" + patch + "'");
+    });
+    QAction* openBase = menu->addAction(QStringLiteral("Open 'baseq2' Directory"));
+    openBase->setObjectName(QStringLiteral("mnuRMB_OpenBaseDir"));
+    connect(openBase, &QAction::triggered, this, [this] {
+        if (ShellOpen(QStringLiteral("baseq2")) <= 32)
+            prompter_.Message(Prompter::Icon::Information, QStringLiteral("Cant Open baseq2 Dir!"),
+                              QStringLiteral("Unables to open the 'baseq2' directory"));
+    });
+    menu->addSeparator();
+    QAction* exit = menu->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("mnu_Exit"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    QAction* end = menu->addAction(QStringLiteral("&Exit Without Saving"));
+    end->setObjectName(QStringLiteral("mnu_End"));
+    connect(end, &QAction::triggered, this, &frmMain::mnu_End);
+    return menu;
+}
+
+void frmMain::ShowRightClickMenu(const QPoint& globalPos) {
+    BuildRightClickMenu()->exec(globalPos);
+}
