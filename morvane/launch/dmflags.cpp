@@ -1,7 +1,7 @@
 #include "launch/dmflags.h"
 
 #include "launch/activemod.h"
-#include "launch/numbertext.h"
+#include "launch/leadingnumber.h"
 
 #include <QLocale>
 
@@ -93,7 +93,8 @@ bool SetDMFlags(LaunchSettings& settings, double value) {
     if (!std::isfinite(value)) {
         return false;
     }
-    const double rounded = RoundHalfEven(value);
+    // nearbyint rounds in the default mode: to nearest, halves to even.
+    const double rounded = std::nearbyint(value);
     if (rounded < double(std::numeric_limits<qint32>::min()) ||
         rounded > double(std::numeric_limits<qint32>::max())) {
         return false;

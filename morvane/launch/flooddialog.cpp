@@ -1,6 +1,7 @@
 #include "launch/flooddialog.h"
 
-#include "launch/numbertext.h"
+#include "launch/fieldchecks.h"
+#include "launch/leadingnumber.h"
 
 #include "ui_frmflood.h"
 
@@ -11,12 +12,12 @@
 namespace {
 
 int FieldValue(const QLineEdit* field) {
-    return int(std::clamp(RoundHalfEven(LeadingNumber(field->text())), -32768.0, 32767.0));
+    return std::clamp(RoundToEven(LeadingNumber(field->text())), -32768, 32767);
 }
 
 // Puts `value` back into the field when its text is not a number.
 void KeepNumber(QLineEdit* field, int value) {
-    if (!IsNumberText(field->text())) {
+    if (!ReadNumber(field->text())) {
         field->setText(QString::number(value));
     }
 }

@@ -1,7 +1,9 @@
 #include "launch/banlist.h"
 
-#include "support/quaketree.h"
+#include "support/fakequaketree.h"
+#include "support/temptree.h"
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,14 +23,14 @@ TEST(BanListTest, IPNum) {
 }
 
 TEST(BanListTest, LoadsEverySvAddipLine) {
-    QuakeTree tree;
-    tree.writeFile("ctf/listip.cfg", "set filterban 0\r\n"
-                                     "sv addip     10.0.0.1\r\n"
-                                     "SV ADDIP 10.0.0.2\r\n"
-                                     "sv  addip 10.0.0.3\r\n"
-                                     "   sv addip 10.0.0.4   \n"
-                                     "// sv addip 10.0.0.5\r\n"
-                                     "\r\n");
+    FakeQuakeTree tree;
+    tree.write("ctf/listip.cfg", "set filterban 0\r\n"
+                                 "sv addip     10.0.0.1\r\n"
+                                 "SV ADDIP 10.0.0.2\r\n"
+                                 "sv  addip 10.0.0.3\r\n"
+                                 "   sv addip 10.0.0.4   \n"
+                                 "// sv addip 10.0.0.5\r\n"
+                                 "\r\n");
     LaunchSettings settings;
     settings.cboPatchName = "ctf";
     QStringList list{"kept"};
@@ -37,32 +39,32 @@ TEST(BanListTest, LoadsEverySvAddipLine) {
 }
 
 TEST(BanListTest, MissingFileLeavesListUnchanged) {
-    QuakeTree tree;
+    FakeQuakeTree tree;
     QStringList list{"a"};
     LoadIPBanList(BanListPath(LaunchSettings()), list, ProgramState());
     EXPECT_EQ(list, QStringList{"a"});
 }
 
 TEST(BanListTest, SavesExactBytesAndReadsThemBack) {
-    QuakeTree tree;
+    FakeQuakeTree tree;
     const QString path = BanListPath(LaunchSettings());
     EXPECT_EQ(path, "baseq2\\listip.cfg");
-    tree.writeFile("baseq2/listip.cfg", "old contents that are longer than the new ones\r\n");
+    tree.write("baseq2/listip.cfg", "old contents that are longer than the new ones\r\n");
     ASSERT_TRUE(SaveIPBanList(path, {"10.0.0.1", "", "192.168.*"}, 0, ProgramState()));
-    EXPECT_EQ(tree.readFile("baseq2/listip.cfg"), QByteArray("set filterban 0\r\n"
-                                                             "sv addip 10.0.0.1\r\n"
-                                                             "sv addip \r\n"
-                                                             "sv addip 192.168.*\r\n"
-                                                             "\r\n"));
+    EXPECT_EQ(ReadTestFile(tree.file("baseq2/listip.cfg")), QByteArray("set filterban 0\r\n"
+                                                                       "sv addip 10.0.0.1\r\n"
+                                                                       "sv addip \r\n"
+                                                                       "sv addip 192.168.*\r\n"
+                                                                       "\r\n"));
     QStringList list;
     LoadIPBanList(path, list, ProgramState());
     EXPECT_EQ(list, QStringList({"10.0.0.1", "", "192.168.*"}));
 }
 
 TEST(BanListTest, SaveFailureAnswersFalse) {
-    QuakeTree tree;
+    FakeQuakeTree tree;
     EXPECT_FALSE(SaveIPBanList("nodir\\listip.cfg", {"1.2.3.4"}, 1, ProgramState()));
-    EXPECT_FALSE(tree.exists("nodir"));
+    EXPECT_FALSE(QFileInfo::exists(tree.file("nodir")));
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "launch/batchfile.h"
 
-#include "support/quaketree.h"
+#include "support/fakequaketree.h"
 #include "support/scriptedprompter.h"
+#include "support/temptree.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -33,17 +34,17 @@ TEST(BatchFileTest, HostDirectoriesGetDriveLetters) {
 #endif
 
 TEST(BatchFileTest, WritesTheFileAndLeavesTheCurrentDirectory) {
-    QuakeTree tree;
-    tree.makeDirectory("elsewhere");
+    FakeQuakeTree tree;
+    QDir().mkpath(tree.file("elsewhere"));
     const QString current = QDir::currentPath();
     ScriptedPrompter prompter;
     prompter.answer(Prompter::Answer::Ok);
 
-    ASSERT_TRUE(WriteBatchFile(tree.filePath("elsewhere"), "run.bat", tree.path(),
+    ASSERT_TRUE(WriteBatchFile(tree.file("elsewhere"), "run.bat", tree.path(),
                                "Quake2.exe +set basedir X", prompter));
 
     const QStringList lines = BatchFileLines(WindowsDirectoryText(tree.path()), "");
-    EXPECT_EQ(tree.readFile("elsewhere/run.bat"),
+    EXPECT_EQ(ReadTestFile(tree.file("elsewhere/run.bat")),
               (lines.mid(0, 5).join("\r\n") + "\r\nQuake2.exe +set basedir X\r\n").toLocal8Bit());
     EXPECT_EQ(QDir::currentPath(), current);
     ASSERT_EQ(prompter.calls().size(), 1);
@@ -53,17 +54,17 @@ TEST(BatchFileTest, WritesTheFileAndLeavesTheCurrentDirectory) {
 }
 
 TEST(BatchFileTest, WriteFailureNamesTheDrive) {
-    QuakeTree tree;
+    FakeQuakeTree tree;
     ScriptedPrompter prompter;
     prompter.answer(Prompter::Answer::Ok);
     EXPECT_FALSE(
-        WriteBatchFile(tree.filePath("missing"), "run.bat", tree.path(), "Quake2.exe", prompter));
+        WriteBatchFile(tree.file("missing"), "run.bat", tree.path(), "Quake2.exe", prompter));
     ASSERT_EQ(prompter.calls().size(), 1);
     EXPECT_EQ(prompter.calls()[0].icon, Prompter::Icon::Critical);
     EXPECT_EQ(prompter.calls()[0].title, "Unable To Create Batch File");
     EXPECT_EQ(prompter.calls()[0].text,
               "Unable to created batch file\r\nPlease check that drive '" +
-                  WindowsDirectoryText(tree.filePath("missing")).left(1) +
+                  WindowsDirectoryText(tree.file("missing")).left(1) +
                   "' is not full \r\nand is write enabled");
 }
 

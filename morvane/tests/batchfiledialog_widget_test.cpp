@@ -1,8 +1,9 @@
 #include "launch/batchfiledialog.h"
 #include "launch/comlinedialog.h"
 
-#include "support/quaketree.h"
+#include "support/fakequaketree.h"
 #include "support/scriptedprompter.h"
+#include "support/temptree.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -34,7 +35,7 @@ class BatchFileDialogTest : public testing::Test {
         QTest::mouseClick(Child<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
     }
 
-    QuakeTree tree;
+    FakeQuakeTree tree;
     ProgramState state;
     ScriptedPrompter prompter;
     QLineEdit* name = nullptr;
@@ -80,12 +81,12 @@ TEST_F(BatchFileDialogTest, EmptyNamePutsTheProposalBack) {
 }
 
 TEST_F(BatchFileDialogTest, OverwriteAsksFirst) {
-    tree.makeDirectory("scripts");
-    tree.writeFile("scripts/Ctf.BAT", "old");
+    QDir().mkpath(tree.file("scripts"));
+    tree.write("scripts/Ctf.BAT", "old");
     auto dialog = Open("ctf");
     auto* view = Child<QTreeView>(*dialog, "dirBatch");
     auto* model = qobject_cast<QFileSystemModel*>(view->model());
-    view->setCurrentIndex(model->index(tree.filePath("scripts")));
+    view->setCurrentIndex(model->index(tree.file("scripts")));
 
     prompter.answer(Prompter::Answer::No);
     Ok(*dialog);
@@ -96,13 +97,13 @@ TEST_F(BatchFileDialogTest, OverwriteAsksFirst) {
     EXPECT_EQ(prompter.calls()[0].buttons, Prompter::Buttons::YesNo);
     EXPECT_EQ(prompter.calls()[0].title, "Overwrite Existing File?");
     EXPECT_EQ(prompter.calls()[0].text, "ctf.bat already exists in " +
-                                            QDir::toNativeSeparators(tree.filePath("scripts")) +
+                                            QDir::toNativeSeparators(tree.file("scripts")) +
                                             "\r\nDo you want to overwrite it?");
 
     prompter.answer(Prompter::Answer::Yes);
     Ok(*dialog);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(QDir(dialog->directory()), QDir(tree.filePath("scripts")));
+    EXPECT_EQ(QDir(dialog->directory()), QDir(tree.file("scripts")));
 }
 
 TEST_F(BatchFileDialogTest, CancelHandsOverNoName) {
@@ -127,14 +128,14 @@ TEST_F(BatchFileDialogTest, DriveListOffersRootAndHome) {
 
 TEST_F(BatchFileDialogTest, MakeBatchFileWritesTheChosenFile) {
     QWidget window;
-    tree.makeDirectory("out");
+    QDir().mkpath(tree.file("out"));
     const QString current = QDir::currentPath();
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<frmBatchFile*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         auto* view = Child<QTreeView>(*dialog, "dirBatch");
         view->setCurrentIndex(
-            qobject_cast<QFileSystemModel*>(view->model())->index(tree.filePath("out")));
+            qobject_cast<QFileSystemModel*>(view->model())->index(tree.file("out")));
         QTest::mouseClick(Child<QPushButton>(*dialog, "cmdOK"), Qt::LeftButton);
     });
     prompter.answer(Prompter::Answer::Ok);
@@ -144,7 +145,7 @@ TEST_F(BatchFileDialogTest, MakeBatchFileWritesTheChosenFile) {
     });
     EXPECT_TRUE(window.isEnabled());
     EXPECT_EQ(QDir::currentPath(), current);
-    const QByteArray bytes = tree.readFile("out/ctf.bat");
+    const QByteArray bytes = ReadTestFile(tree.file("out/ctf.bat"));
     EXPECT_TRUE(bytes.startsWith("@echo off\r\n")) << bytes.constData();
     EXPECT_TRUE(bytes.endsWith("\r\nQuake2.exe +set game \"ctf\"\r\n")) << bytes.constData();
     ASSERT_EQ(prompter.calls().size(), 1);

@@ -1,9 +1,11 @@
 #include "launch/commandline.h"
 
-#include "support/quaketree.h"
+#include "support/fakequaketree.h"
 #include "support/scriptedprompter.h"
+#include "support/temptree.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -37,7 +39,7 @@ const AddressBook kBook = {{QStringLiteral("other"), QStringLiteral("10.9.9.9")}
 class ComStringTest : public testing::TestWithParam<LineCase> {};
 
 TEST_P(ComStringTest, BuildsTheLine) {
-    QuakeTree tree;
+    FakeQuakeTree tree;
     LaunchSettings settings;
     LauncherOptions options;
     GetParam().setup(settings, options);
@@ -46,7 +48,7 @@ TEST_P(ComStringTest, BuildsTheLine) {
               GetParam().expected);
     EXPECT_TRUE(prompter.calls().isEmpty());
     // The server config is written exactly while "Host Game" is selected.
-    EXPECT_EQ(tree.exists("baseq2/MvnServer.cfg"), settings.Hosting());
+    EXPECT_EQ(QFileInfo::exists(tree.file("baseq2/MvnServer.cfg")), settings.Hosting());
 }
 
 const LineCase kLineCases[] = {
@@ -181,27 +183,27 @@ INSTANTIATE_TEST_SUITE_P(Lines, ComStringTest, testing::ValuesIn(kLineCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComStringCdDir, CdDirOnlyWhenTheCdDataDirectoryExists) {
-    QuakeTree tree;
+    FakeQuakeTree tree;
     LaunchSettings settings;
     settings.chkMPOptions = 0;
     settings.cboMapName = "Base1";
     LauncherOptions options;
     ScriptedPrompter prompter;
-    options.CDLetter = " " + tree.filePath("cd") + " ";
+    options.CDLetter = " " + tree.file("cd") + " ";
 
     EXPECT_EQ(ComString(settings, options, {}, kQuakeDir, ProgramState(), prompter),
               R"(Quake2.exe +set basedir C:\Quake2 +set map "base1")");
 
-    tree.makeDirectory("cd/install/data");
+    QDir().mkpath(tree.file("cd/install/data"));
     EXPECT_EQ(ComString(settings, options, {}, kQuakeDir, ProgramState(), prompter),
-              "Quake2.exe +set cddir " + tree.filePath("cd") +
+              "Quake2.exe +set cddir " + tree.file("cd") +
                   R"(\install\data +set basedir C:\Quake2 +set map "base1")");
 }
 
 #ifndef Q_OS_WIN
 TEST(ComStringGameDir, GameDirSpelledAsOnDisk) {
-    QuakeTree tree;
-    tree.makeDirectory("Rogue");
+    FakeQuakeTree tree;
+    QDir().mkpath(tree.file("Rogue"));
     LaunchSettings settings;
     settings.chkMPOptions = 0;
     ScriptedPrompter prompter;
@@ -215,7 +217,7 @@ TEST(ComStringGameDir, GameDirSpelledAsOnDisk) {
 #endif
 
 TEST(ComStringServerConfig, FailingServerConfigStillGivesTheLine) {
-    QuakeTree tree;
+    FakeQuakeTree tree;
     QDir(tree.path()).rmdir("baseq2");
     LaunchSettings settings;
     ScriptedPrompter prompter;

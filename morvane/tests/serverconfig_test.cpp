@@ -1,7 +1,8 @@
 #include "launch/serverconfig.h"
 
-#include "support/quaketree.h"
+#include "support/fakequaketree.h"
 #include "support/scriptedprompter.h"
+#include "support/temptree.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -11,8 +12,8 @@
 namespace {
 
 TEST(MakeServerConfigTest, WorkedExampleByteForByte) {
-    QuakeTree tree;
-    tree.writeFile("baseq2/listip.cfg", "set filterban 1\r\n\r\n");
+    FakeQuakeTree tree;
+    tree.write("baseq2/listip.cfg", "set filterban 1\r\n\r\n");
     LaunchSettings settings;
     settings.cboHostName = "Friday Frags";
     settings.txtFrag = "20";
@@ -21,43 +22,44 @@ TEST(MakeServerConfigTest, WorkedExampleByteForByte) {
 
     MakeServerConfig(ServerConfigPath, settings, LauncherOptions(), ProgramState(), prompter);
 
-    EXPECT_EQ(tree.readFile("baseq2/MvnServer.cfg"), QByteArray("//Server Settings\r\n"
-                                                                "set hostname \"Friday Frags\"\r\n"
-                                                                "set fraglimit 20\r\n"
-                                                                "dmflags 16\r\n"
-                                                                "\r\n"
-                                                                "//Allow donwloads settings\r\n"
-                                                                "set allow_download 1\r\n"
-                                                                "set allow_download_players 1\r\n"
-                                                                "set allow_download_models 1\r\n"
-                                                                "set allow_download_sounds 1\r\n"
-                                                                "set allow_download_maps 1\r\n"
-                                                                "\r\n"
-                                                                "//mesage flood settings\r\n"
-                                                                "set flood_msgs 10\r\n"
-                                                                "set flood_persecond 1\r\n"
-                                                                "set flood_waitdelay 0\r\n"
-                                                                "\r\n"
-                                                                "//exec ip ban list\r\n"
-                                                                "exec listip.cfg\r\n"
-                                                                "\r\n"
-                                                                "map \"q2dm1\"\r\n"));
+    EXPECT_EQ(ReadTestFile(tree.file("baseq2/MvnServer.cfg")),
+              QByteArray("//Server Settings\r\n"
+                         "set hostname \"Friday Frags\"\r\n"
+                         "set fraglimit 20\r\n"
+                         "dmflags 16\r\n"
+                         "\r\n"
+                         "//Allow donwloads settings\r\n"
+                         "set allow_download 1\r\n"
+                         "set allow_download_players 1\r\n"
+                         "set allow_download_models 1\r\n"
+                         "set allow_download_sounds 1\r\n"
+                         "set allow_download_maps 1\r\n"
+                         "\r\n"
+                         "//mesage flood settings\r\n"
+                         "set flood_msgs 10\r\n"
+                         "set flood_persecond 1\r\n"
+                         "set flood_waitdelay 0\r\n"
+                         "\r\n"
+                         "//exec ip ban list\r\n"
+                         "exec listip.cfg\r\n"
+                         "\r\n"
+                         "map \"q2dm1\"\r\n"));
     EXPECT_TRUE(prompter.calls().isEmpty());
 }
 
 TEST(MakeServerConfigTest, ReplacesTheOldFile) {
-    QuakeTree tree;
-    tree.writeFile("baseq2/MvnServer.cfg", QByteArray(5000, 'x'));
+    FakeQuakeTree tree;
+    tree.write("baseq2/MvnServer.cfg", QByteArray(5000, 'x'));
     LaunchSettings settings;
     ScriptedPrompter prompter;
     MakeServerConfig(ServerConfigPath, settings, LauncherOptions(), ProgramState(), prompter);
-    const QByteArray written = tree.readFile("baseq2/MvnServer.cfg");
+    const QByteArray written = ReadTestFile(tree.file("baseq2/MvnServer.cfg"));
     EXPECT_TRUE(written.startsWith("//Server Settings\r\n"));
     EXPECT_FALSE(written.contains('x'));
 }
 
 TEST(MakeServerConfigTest, WriteFailureShowsBoxAndReturns) {
-    QuakeTree tree;
+    FakeQuakeTree tree;
     LaunchSettings settings;
     ScriptedPrompter prompter;
     prompter.answer(Prompter::Answer::Ok);
@@ -71,14 +73,14 @@ TEST(MakeServerConfigTest, WriteFailureShowsBoxAndReturns) {
 
 struct LinesCase {
     const char* name;
-    std::function<void(LaunchSettings&, LauncherOptions&, const QuakeTree&)> setup;
+    std::function<void(LaunchSettings&, LauncherOptions&, const FakeQuakeTree&)> setup;
     QStringList expected;
 };
 
 class ServerConfigLinesTest : public testing::TestWithParam<LinesCase> {};
 
 TEST_P(ServerConfigLinesTest, Lines) {
-    QuakeTree tree;
+    FakeQuakeTree tree;
     LaunchSettings settings;
     LauncherOptions options;
     GetParam().setup(settings, options, tree);
@@ -105,12 +107,12 @@ QStringList Lines(const QStringList& head, const QStringList& tail) {
 }
 
 const LinesCase kLinesCases[] = {
-    {"EmptyHostNameIsUnnamed", [](LaunchSettings&, LauncherOptions&, const QuakeTree&) {},
+    {"EmptyHostNameIsUnnamed", [](LaunchSettings&, LauncherOptions&, const FakeQuakeTree&) {},
      Lines({"//Server Settings", "set hostname \"Unnamed Morvane - Sarrow Edition Server\"",
             "dmflags 16"},
            {})},
     {"LimitsWrittenAsTypedUnlessExactlyZero",
-     [](LaunchSettings& s, LauncherOptions&, const QuakeTree&) {
+     [](LaunchSettings& s, LauncherOptions&, const FakeQuakeTree&) {
          s.cboHostName = "h";
          s.txtFrag = "00";
          s.txtTime = " 15";
@@ -119,14 +121,14 @@ const LinesCase kLinesCases[] = {
             "dmflags 16"},
            {})},
     {"PasswordOnlyWhileChecked",
-     [](LaunchSettings& s, LauncherOptions&, const QuakeTree&) {
+     [](LaunchSettings& s, LauncherOptions&, const FakeQuakeTree&) {
          s.cboHostName = "h";
          s.chkPassword = 1;
          s.txtPassword = "secret";
      },
      Lines({"//Server Settings", "set hostname \"h\"", "dmflags 16", "set password secret"}, {})},
     {"OptionValues",
-     [](LaunchSettings& s, LauncherOptions& o, const QuakeTree&) {
+     [](LaunchSettings& s, LauncherOptions& o, const FakeQuakeTree&) {
          s.cboHostName = "h";
          o.allow_download = 0;
          o.allow_download_sounds = 0;
@@ -139,24 +141,24 @@ const LinesCase kLinesCases[] = {
          "set allow_download_sounds 0", "set allow_download_maps 1", "", "//mesage flood settings",
          "set flood_msgs -3", "set flood_persecond 1", "set flood_waitdelay 32767", ""}},
     {"BanListOnlyInGameDir",
-     [](LaunchSettings& s, LauncherOptions&, const QuakeTree& t) {
+     [](LaunchSettings& s, LauncherOptions&, const FakeQuakeTree& t) {
          s.cboHostName = "h";
          s.cboPatchName = "ctf";
-         t.writeFile("CTF/listip.cfg", "");
+         t.write("CTF/listip.cfg", "");
          s.cboMapName = "q2ctf1";
      },
      Lines({"//Server Settings", "set hostname \"h\"", "dmflags 16"},
            {"//exec ip ban list", "exec listip.cfg", "", "map \"q2ctf1\""})},
     {"BanListOnlyInBaseq2WithGameDir",
-     [](LaunchSettings& s, LauncherOptions&, const QuakeTree& t) {
+     [](LaunchSettings& s, LauncherOptions&, const FakeQuakeTree& t) {
          s.cboHostName = "h";
          s.cboPatchName = "ctf";
-         t.writeFile("baseq2/listip.cfg", "");
+         t.write("baseq2/listip.cfg", "");
      },
      Lines({"//Server Settings", "set hostname \"h\"", "dmflags 16"},
            {"//exec ip ban list", "exec listip.cfg", ""})},
     {"ArmourActiveAddsFlagsAndLinesBeforeMap",
-     [](LaunchSettings& s, LauncherOptions&, const QuakeTree&) {
+     [](LaunchSettings& s, LauncherOptions&, const FakeQuakeTree&) {
          s.cboHostName = "h";
          s.cboPatchName = "armour";
          s.cboMADGame = "armour";
@@ -171,7 +173,7 @@ const LinesCase kLinesCases[] = {
            {"//Armour Back Settings", "set maxrunes 7", "set numteams 4", "set teamsize 6",
             "map \"arena1\""})},
     {"MADActiveHasFlagsButNoLines",
-     [](LaunchSettings& s, LauncherOptions&, const QuakeTree&) {
+     [](LaunchSettings& s, LauncherOptions&, const FakeQuakeTree&) {
          s.cboHostName = "h";
          s.cboPatchName = "mad";
          s.chkMADDMFlags[4] = 1;

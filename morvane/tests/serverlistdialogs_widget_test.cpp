@@ -2,8 +2,9 @@
 #include "launch/flooddialog.h"
 #include "launch/ipbandialog.h"
 
-#include "support/quaketree.h"
+#include "support/fakequaketree.h"
 #include "support/scriptedprompter.h"
+#include "support/temptree.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -126,7 +127,7 @@ TEST_F(FloodDialogTest, ClosingTakesRoundedLeadingNumbers) {
 class IPBanDialogTest : public testing::Test {
   protected:
     void SetUp() override {
-        tree.writeFile("ctf/listip.cfg", kSaved);
+        tree.write("ctf/listip.cfg", kSaved);
         settings.cboPatchName = "ctf";
         options.filterban = 1;
         dialog = std::make_unique<frmIPBan>(settings, options, state, prompter);
@@ -146,7 +147,7 @@ class IPBanDialogTest : public testing::Test {
 
     static constexpr const char* kSaved =
         "set filterban 1\r\nsv addip 10.0.0.1\r\nsv addip 10.0.0.2\r\n\r\n";
-    QuakeTree tree;
+    FakeQuakeTree tree;
     LaunchSettings settings;
     LauncherOptions options;
     ProgramState state;
@@ -181,7 +182,7 @@ TEST_F(IPBanDialogTest, AddRemoveAndOkWriteTheFile) {
     Click("cmdOK");
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(options.filterban, 0);
-    EXPECT_EQ(tree.readFile("ctf/listip.cfg"),
+    EXPECT_EQ(ReadTestFile(tree.file("ctf/listip.cfg")),
               QByteArray("set filterban 0\r\nsv addip 10.0.0.2\r\nsv addip 192.168.*\r\n"
                          "sv addip \r\n\r\n"));
     EXPECT_TRUE(prompter.calls().isEmpty());
@@ -192,7 +193,7 @@ TEST_F(IPBanDialogTest, EscapeAnswersOk) {
     Click("cmdAdd");
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_TRUE(tree.readFile("ctf/listip.cfg").contains("sv addip 1.2.3.4\r\n"));
+    EXPECT_TRUE(ReadTestFile(tree.file("ctf/listip.cfg")).contains("sv addip 1.2.3.4\r\n"));
 }
 
 TEST_F(IPBanDialogTest, CancelLeavesFileAndOption) {
@@ -202,7 +203,7 @@ TEST_F(IPBanDialogTest, CancelLeavesFileAndOption) {
     Click("cmdCancel");
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(options.filterban, 1);
-    EXPECT_EQ(tree.readFile("ctf/listip.cfg"), QByteArray(kSaved));
+    EXPECT_EQ(ReadTestFile(tree.file("ctf/listip.cfg")), QByteArray(kSaved));
 }
 
 TEST_F(IPBanDialogTest, ClearAndRevertAsk) {
@@ -233,7 +234,7 @@ TEST_F(IPBanDialogTest, ClearAndRevertAsk) {
 }
 
 TEST(IPBanDialogFailureTest, SaveFailureKeepsTheDialogOpen) {
-    QuakeTree tree;
+    FakeQuakeTree tree;
     LaunchSettings settings;
     settings.cboPatchName = "missing";
     LauncherOptions options;
