@@ -142,8 +142,8 @@ TEST_F(LaunchWindowTest, ScrollBarsRunUpsideDownAndFollowTheFields) {
     EXPECT_EQ(ui->txtMaxPlayers->text(), "7.6");
     EXPECT_EQ(ui->MaxPlayScroll->value(), 8);
 
-    ui->txtFrag->setText("40000");
     ui->FragScroll->setValue(5);
+    ui->txtFrag->setText("40000");
     window->txtFrag_LostFocus();
     EXPECT_EQ(ui->txtFrag->text(), "32767");
     EXPECT_EQ(ui->FragScroll->value(), 5);

@@ -7,6 +7,7 @@
 #include "platform/fileops.h"
 #include "platform/process.h"
 #include "platform/winpath.h"
+#include "ui/frmabout.h"
 #include "ui/windowbusy.h"
 
 #include "ui_frmmain.h"
@@ -15,9 +16,14 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QMenu>
 #include <QScreen>
+
+static void InitResources() {
+    Q_INIT_RESOURCE(morvane);
+}
 
 namespace {
 
@@ -38,7 +44,9 @@ frmMain::frmMain(ProgramState& program, Prompter& prompter, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       program_(program), prompter_(prompter), ui(new Ui::frmMain) {
+    InitResources();
     ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/morvane/images/icon.png")));
     setFixedSize(424, 520);
     FindIndexed(this, chkDMFlag, QStringLiteral("chkDMFlag"));
     FindIndexed(this, optHost, QStringLiteral("optHost"));
@@ -65,6 +73,10 @@ bool frmMain::Form_Load() {
         if (program_.CommandLineMatches(QStringLiteral("*/go:*now*"))) {
             program_.HiddenStart = true;
             program_.DebugLog(QStringLiteral("/go:now... hiding interface"));
+        }
+        if (!program_.HiddenStart) {
+            splash_ = std::make_unique<frmAbout>(prompter_);
+            splash_->ShowAsSplash();
         }
 
         setWindowTitle(AppTitle);
@@ -100,6 +112,7 @@ bool frmMain::Form_Load() {
         CleanUpAfterLoad();
         NormalForm();
         if (!program_.HiddenStart) {
+            splash_.reset();
             if (options_.FirstRun == 1) {
                 program_.DebugLog(QStringLiteral("first run of Morvane, showing welcome window"));
                 QApplication::restoreOverrideCursor();
@@ -124,6 +137,11 @@ bool frmMain::Form_Load() {
         exitCode_ = 1;
         return false;
     }
+}
+
+void frmMain::cmdAbout_Click() {
+    frmAbout about(prompter_, this);
+    about.exec();
 }
 
 void frmMain::NormalForm() {

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 
+class frmAbout;
 class ProgramState;
 class Prompter;
 class QCheckBox;
@@ -54,6 +55,7 @@ class frmMain : public QWidget {
 
     // Launching.
     void cmdRun_Quake_Click();
+    void cmdAbout_Click();
     void RunQuake2(const QString& commandLine);
     void CheckAutoExec();
     QString ComString();
@@ -116,7 +118,7 @@ class frmMain : public QWidget {
     void ShowRightClickMenu(const QPoint& globalPos);
     void ShowFirstRunWindows();
     void handleFocusOut(QObject* watched);
-    bool handleKey(QKeyEvent* event);
+    bool handleKey(QWidget* receiver, QKeyEvent* event);
     bool handleRightRelease(QObject* watched, QMouseEvent* event);
     void moveScroll(QScrollBar* bar, int value);
     void scrollChanged(QScrollBar* bar, QLineEdit* field, bool enableFrame);
@@ -150,6 +152,7 @@ class frmMain : public QWidget {
     bool ended_ = false;
     int exitCode_ = 0;
     bool movingScroll_ = false;
+    std::unique_ptr<frmAbout> splash_;
     QSet<QObject*> focusChecked_;
     QSet<QObject*> menuAreas_;
 

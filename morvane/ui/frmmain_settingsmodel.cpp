@@ -45,6 +45,7 @@ void frmMain::connectHandlers() {
     connect(ui->cmdClearHost, &QPushButton::clicked, this, &frmMain::cmdClearHost_Click);
     connect(ui->cboHostName, &QComboBox::editTextChanged, this, &frmMain::cboHostName_Change);
     connect(ui->cmdRun_Quake, &QPushButton::clicked, this, &frmMain::cmdRun_Quake_Click);
+    connect(ui->cmdAbout, &QPushButton::clicked, this, &frmMain::cmdAbout_Click);
 
     connect(ui->MaxPlayScroll, &QScrollBar::valueChanged, this,
             [this] { scrollChanged(ui->MaxPlayScroll, ui->txtMaxPlayers, false); });
@@ -111,7 +112,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress: {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this && handleKey(static_cast<QKeyEvent*>(event)))
+        if (widget && widget->window() == this && handleKey(widget, static_cast<QKeyEvent*>(event)))
             return true;
         break;
     }
@@ -167,17 +168,15 @@ void frmMain::handleFocusOut(QObject* watched) {
         txtMaxRunes_LostFocus();
 }
 
-bool frmMain::handleKey(QKeyEvent* event) {
+// Key events reach the window before the control that has the focus (the receiver).
+bool frmMain::handleKey(QWidget* receiver, QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_F10:
         close();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-        QWidget* focus = QApplication::focusWidget();
-        if (!focus || focus->window() != this)
-            return false;
-        if (auto* button = qobject_cast<QPushButton*>(focus)) {
+        if (auto* button = qobject_cast<QPushButton*>(receiver)) {
             button->click();
             return true;
         }
