@@ -7,6 +7,7 @@
 #include "platform/fileops.h"
 #include "platform/process.h"
 #include "platform/winpath.h"
+#include "ui/frmabout.h"
 #include "ui/gamedirboxes.h"
 #include "ui/mapchooser.h"
 #include "ui/windowbusy.h"
@@ -17,9 +18,14 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QMenu>
 #include <QScreen>
+
+static void InitResources() {
+    Q_INIT_RESOURCE(morvane);
+}
 
 namespace {
 
@@ -40,7 +46,9 @@ frmMain::frmMain(ProgramState& program, Prompter& prompter, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       program_(program), prompter_(prompter), ui(new Ui::frmMain) {
+    InitResources();
     ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/morvane/images/icon.png")));
     setFixedSize(424, 520);
     FindIndexed(this, chkDMFlag, QStringLiteral("chkDMFlag"));
     FindIndexed(this, optHost, QStringLiteral("optHost"));
@@ -57,6 +65,7 @@ frmMain::frmMain(ProgramState& program, Prompter& prompter, QWidget* parent)
         ui->cboPatchName, QList<QComboBox*>{ui->cboArmourGame, ui->cboMADGame, ui->cboEntitiesGame},
         program_);
     connectHandlers();
+    connectFlagHandlers();
     watchFocusAndMouse();
 }
 
@@ -74,6 +83,10 @@ bool frmMain::Form_Load() {
         if (program_.CommandLineMatches(QStringLiteral("*/go:*now*"))) {
             program_.HiddenStart = true;
             program_.DebugLog(QStringLiteral("/go:now... hiding interface"));
+        }
+        if (!program_.HiddenStart) {
+            splash_ = std::make_unique<frmAbout>(prompter_);
+            splash_->ShowAsSplash();
         }
 
         setWindowTitle(AppTitle);
@@ -109,6 +122,7 @@ bool frmMain::Form_Load() {
         CleanUpAfterLoad();
         NormalForm();
         if (!program_.HiddenStart) {
+            splash_.reset();
             if (options_.FirstRun == 1) {
                 program_.DebugLog(QStringLiteral("first run of Morvane, showing welcome window"));
                 QApplication::restoreOverrideCursor();
@@ -133,6 +147,11 @@ bool frmMain::Form_Load() {
         exitCode_ = 1;
         return false;
     }
+}
+
+void frmMain::cmdAbout_Click() {
+    frmAbout about(prompter_, this);
+    about.exec();
 }
 
 void frmMain::NormalForm() {
@@ -217,10 +236,6 @@ void frmMain::CheckAutoExec() {
         return;
     program_.DebugLog(QStringLiteral("\tno autoexec.cfg found, copying from baseq2"));
     platform::CopyFile(source, target, false);
-}
-
-QString frmMain::ComString() {
-    return QStringLiteral("Quake2.exe");
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/addressbook.h"
 #include "launch/launcheroptions.h"
 #include "launch/launchsettings.h"
 
@@ -9,6 +10,7 @@
 #include <array>
 #include <memory>
 
+class frmAbout;
 class GameDirBoxes;
 class MapChooser;
 class ProgramState;
@@ -55,6 +57,7 @@ class frmMain : public QWidget {
 
     // Launching.
     void cmdRun_Quake_Click();
+    void cmdAbout_Click();
     void RunQuake2(const QString& commandLine);
     void CheckAutoExec();
     QString ComString();
@@ -83,6 +86,9 @@ class frmMain : public QWidget {
     Ui::frmMain* form() const { return ui; }
     // The window's right-click menu as it opens now.
     std::unique_ptr<QMenu> BuildRightClickMenu();
+    // The Run button's right-button menu and the "Advanced >>" server menu as they open now.
+    std::unique_ptr<QMenu> BuildRunMenu();
+    std::unique_ptr<QMenu> BuildAdvancedServerMenu();
 
   signals:
     // The program ends: the closing sequence has run, or "Exit Without Saving" was chosen.
@@ -116,7 +122,7 @@ class frmMain : public QWidget {
     void ShowRightClickMenu(const QPoint& globalPos);
     void ShowFirstRunWindows();
     void handleFocusOut(QObject* watched);
-    bool handleKey(QKeyEvent* event);
+    bool handleKey(QWidget* receiver, QKeyEvent* event);
     bool handleRightRelease(QObject* watched, QMouseEvent* event);
     void moveScroll(QScrollBar* bar, int value);
     void scrollChanged(QScrollBar* bar, QLineEdit* field, bool enableFrame);
@@ -129,17 +135,30 @@ class frmMain : public QWidget {
     void ListenServer_Click();
     void chkMPOptions_Click();
 
+    // Deathmatch flags and launch menus (frmmain_dmflags.cpp, frmmain_launchmenus.cpp).
+    void connectFlagHandlers();
+    void chkDMFlag_Click(int index);
+    void chkExtraDMFlag_Click();
+    void txtExtraDMFlag_Change();
+    void chkMADCTF_Click();
+    void TakeExtraDMFlag(const LaunchSettings& settings);
+    void ShowRunQuakePopup(const QPoint& globalPos);
+    void ShowAdvancedServerMenu();
+    void ViewCommandLine();
+
     ProgramState& program_;
     Prompter& prompter_;
     Ui::frmMain* ui;
     std::unique_ptr<MapChooser> maps_;
     std::unique_ptr<GameDirBoxes> gameDirs_;
     LauncherOptions options_;
+    AddressBook addressBook_;
     QString OldcboHostName_;
     QString ConfigFileName_;
     bool ended_ = false;
     int exitCode_ = 0;
     bool movingScroll_ = false;
+    std::unique_ptr<frmAbout> splash_;
     QSet<QObject*> focusChecked_;
     QSet<QObject*> menuAreas_;
 

@@ -48,9 +48,8 @@ void frmMain::connectHandlers() {
     connect(ui->chkPassword, &QCheckBox::toggled, this, &frmMain::chkPassword_Click);
     connect(ui->cmdClearHost, &QPushButton::clicked, this, &frmMain::cmdClearHost_Click);
     connect(ui->cboHostName, &QComboBox::editTextChanged, this, &frmMain::cboHostName_Change);
-    connect(ui->chkExtraDMFlag, &QCheckBox::toggled, this,
-            [this](bool on) { ui->txtExtraDMFlag->setEnabled(on); });
     connect(ui->cmdRun_Quake, &QPushButton::clicked, this, &frmMain::cmdRun_Quake_Click);
+    connect(ui->cmdAbout, &QPushButton::clicked, this, &frmMain::cmdAbout_Click);
 
     connect(ui->MaxPlayScroll, &QScrollBar::valueChanged, this,
             [this] { scrollChanged(ui->MaxPlayScroll, ui->txtMaxPlayers, false); });
@@ -96,7 +95,13 @@ void frmMain::watchFocusAndMouse() {
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::FocusIn:
+        if (watched == ui->txtExtraDMFlag)
+            txtExtraDMFlag_Change();
+        break;
     case QEvent::FocusOut: {
+        if (watched == ui->txtExtraDMFlag)
+            txtExtraDMFlag_Change();
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (focusChecked_.contains(watched) &&
             (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
@@ -106,12 +111,26 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress: {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this && handleKey(static_cast<QKeyEvent*>(event)))
+        if (widget && widget->window() == this && handleKey(widget, static_cast<QKeyEvent*>(event)))
             return true;
+        break;
+    }
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (watched == ui->cmdRun_Quake && mouse->button() == Qt::RightButton) {
+            ShowRunQuakePopup(mouse->globalPosition().toPoint());
+            return true;
+        }
         break;
     }
     case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
+        if (watched == ui->cmdAdvancedOptions) {
+            // The menu opens once the button has taken its release; a release of another
+            // button than the left one goes no further.
+            QTimer::singleShot(0, this, &frmMain::ShowAdvancedServerMenu);
+            return mouse->button() != Qt::LeftButton;
+        }
         if (watched == ui->lblPasswrdClick && mouse->button() == Qt::LeftButton) {
             lblPasswrdClick_Click();
             return true;
@@ -153,7 +172,8 @@ void frmMain::handleFocusOut(QObject* watched) {
         txtMaxRunes_LostFocus();
 }
 
-bool frmMain::handleKey(QKeyEvent* event) {
+// Key events reach the window before the control that has the focus (the receiver).
+bool frmMain::handleKey(QWidget* receiver, QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_F5:
         RefreshGameDirsAndMaps();
@@ -163,10 +183,7 @@ bool frmMain::handleKey(QKeyEvent* event) {
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-        QWidget* focus = QApplication::focusWidget();
-        if (!focus || focus->window() != this)
-            return false;
-        if (auto* button = qobject_cast<QPushButton*>(focus)) {
+        if (auto* button = qobject_cast<QPushButton*>(receiver)) {
             button->click();
             return true;
         }

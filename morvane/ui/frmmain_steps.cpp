@@ -24,8 +24,6 @@ void frmMain::FindPatch() {
     gameDirs_->FindPatch();
 }
 
-void frmMain::RefreshDMFlags() {}
-
 void frmMain::UpdateAllMaps() {
     maps_->UpdateAllMaps();
 }

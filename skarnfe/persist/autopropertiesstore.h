@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+
+class ErrorDisplay;
+
+// A generic store that keeps chosen properties of its owner's components in a profile file
+// and puts them back. Components are found by objectName under the owner; a stored property
+// name ("Checked", "Text", "Caption") names the Qt property of that name without regard to
+// case, "Caption" also standing for "text" or "windowTitle". Values are written in the object
+// text form and applied back through the properties' setters in key order, so the components
+// run the same handlers as for a user's action.
+class TAutoPropertiesStore : public QObject {
+    Q_OBJECT
+
+  public:
+    // One stored component and the names of its stored properties.
+    struct Item {
+        QPointer<QObject> Component;
+        QStringList StoredProp;
+    };
+
+    // The owner is the store's parent.
+    explicit TAutoPropertiesStore(QObject* owner);
+
+    bool Active() const { return active_; }
+    void setActive(bool active) { active_ = active; }
+    // Empty: the executable's file name with ".INI".
+    QString IniFileName() const;
+    void setIniFileName(const QString& name) { iniFileName_ = name; }
+    // Empty: the owner's class name.
+    QString IniSection() const;
+    void setIniSection(const QString& section) { iniSection_ = section; }
+    // Shows errors met inside the owner hooks and by Loaded.
+    void setErrorDisplay(ErrorDisplay* display) { errorDisplay_ = display; }
+    // The children of a component in the order they are written; by default QObject's order.
+    // Containers that keep their children in another order (pages of a notebook) say so here.
+    using ChildrenFunction = std::function<QObjectList(const QObject*)>;
+    void setGetChildren(ChildrenFunction getChildren) { getChildren_ = std::move(getChildren); }
+
+    // Adds an item; when its component is destroyed the item goes with it.
+    void AddItem(QObject* component, const QStringList& storedProp);
+    const QList<Item>& Items() const { return items_; }
+
+    // The after-loading step, run once the owner and its components exist: hooks the owner's
+    // close (a window's Close event saves when the store is active) and, when active,
+    // restores. An error of that restore is shown and ends it at its component.
+    void Loaded();
+    // The owner's destroy hook: saves when active and nothing was saved since the last restore.
+    // Errors are shown.
+    void OwnerDestroying();
+
+    // Writes the stored properties of all items, in the owner's component order, erasing the
+    // section first. Does nothing without an owner or items. Throws FrontEndError("Unable to
+    // write to " + file name) when the file cannot be written.
+    void Save();
+    // Reads the section and applies it key by key. A value that cannot be applied throws
+    // FrontEndError; the components before it keep their restored values.
+    void Restore();
+    bool SavedSinceRestore() const { return savedSinceRestore_; }
+
+  signals:
+    void OnBeforeSave(QObject* sender);
+    void OnAfterSave(QObject* sender);
+    void OnBeforeRestore(QObject* sender);
+    void OnAfterRestore(QObject* sender);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void SaveShowingErrors();
+    QObject* FindComponent(const QString& name) const;
+    void CollectTree(QObject* object, QList<QObject*>& objects) const;
+    const Item* FindItem(const QObject* component) const;
+
+    QList<Item> items_;
+    QString iniFileName_;
+    QString iniSection_;
+    ErrorDisplay* errorDisplay_ = nullptr;
+    ChildrenFunction getChildren_ = [](const QObject* object) { return object->children(); };
+    bool active_ = false;
+    bool hooked_ = false;
+    bool savedSinceRestore_ = false;
+};

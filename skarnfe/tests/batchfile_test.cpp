@@ -1,0 +1,48 @@
+#include "launch/batchfile.h"
+#include "platform/frontenderror.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(BatchFile, ReplacesAnEarlierFileWithOneCrLfLine) {
+    QTemporaryDir dir;
+    const QString path = BatchFilePath(dir.path());
+    EXPECT_EQ(path, dir.filePath("Skarn.bat"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("quake.exe +skill 3 -game skarn +map start\r\nsecond line\r\n");
+    old.close();
+
+    WriteBatchFile(path, "quake.exe +skill 1 -game skarn +map ");
+
+    EXPECT_EQ(ReadAll(path), QByteArray("quake.exe +skill 1 -game skarn +map \r\n"));
+}
+
+TEST(BatchFile, CreateFailureIsAnInputOutputError) {
+    QTemporaryDir dir;
+    const QString path = BatchFilePath(dir.path());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Skarn.bat"));
+    try {
+        WriteBatchFile(path, "quake.exe");
+        FAIL() << "no error";
+    } catch (const FrontEndError& error) {
+        EXPECT_EQ(error.message(), "File access denied");
+    }
+    try {
+        WriteBatchFile(dir.filePath("missing/Skarn.bat"), "quake.exe");
+        FAIL() << "no error";
+    } catch (const FrontEndError& error) {
+        EXPECT_EQ(error.message(), "File not found");
+    }
+}
+
+} // namespace

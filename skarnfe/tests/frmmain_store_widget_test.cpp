@@ -1,0 +1,154 @@
+#include "persist/autopropertiesstore.h"
+#include "support/frontendfixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+using StoreWindowTest = FrontEndTest;
+
+QStringList FirstStartLines() {
+    QStringList lines{"IntEdit1.Text=''1''", "IntEdit2.Text=''1''", "IntEdit3.Text=''1''"};
+    for (int i : {6, 7, 8, 9})
+        lines << QString("CheckBox%1.Checked=False").arg(i);
+    lines << "CheckBox1.Checked=False"
+          << "IntEdit5.Text=''1''"
+          << "CheckBox2.Checked=False"
+          << "CheckBox3.Checked=False"
+          << "CheckBox4.Checked=False"
+          << "IntEdit6.Text=''1''"
+          << "IntEdit7.Text=''1''"
+          << "CheckBox5.Checked=False"
+          << "IntEdit8.Text=''1''"
+          << "RadioButton1.Checked=True"
+          << "RadioButton2.Checked=False"
+          << "IntEdit4.Text=''1''"
+          << "RadioButton3.Checked=False"
+          << "RadioButton4.Checked=False";
+    for (int i : {10, 11, 12, 13, 14, 15, 17})
+        lines << QString("CheckBox%1.Checked=False").arg(i);
+    lines << "IntEdit10.Text=''18''"
+          << "RadioButton5.Checked=True"
+          << "RadioButton6.Checked=False"
+          << "RadioButton7.Checked=False"
+          << "IntEdit14.Text=''18''"
+          << "CheckBox23.Checked=False"
+          << "CheckBox18.Checked=False"
+          << "IntEdit11.Text=''640''"
+          << "IntEdit12.Text=''480''"
+          << "CheckBox19.Checked=False"
+          << "CheckBox20.Checked=False"
+          << "CheckBox22.Checked=False"
+          << "IntEdit13.Text=''16''"
+          << "CheckBox21.Checked=False"
+          << "RadioButton8.Checked=True";
+    for (int i : {9, 10, 11, 12, 13})
+        lines << QString("RadioButton%1.Checked=False").arg(i);
+    lines << "CheckBox16.Checked=False"
+          << "RadioButton14.Checked=False"
+          << "RadioButton15.Checked=True";
+    return lines;
+}
+
+TEST_F(StoreWindowTest, FirstSaveWritesEveryKeyInWindowOrder) {
+    auto window = NewWindow();
+    window->Store().Save();
+    EXPECT_EQ(PelmLines(), FirstStartLines());
+}
+
+TEST_F(StoreWindowTest, TextsComeBackAndClearedTextsLoseTheirKey) {
+    {
+        auto window = NewWindow();
+        Get<QLineEdit>(*window, "Edit1")->setText("it's");
+        Get<QLineEdit>(*window, "IntEdit1")->setText("3");
+        Get<QLineEdit>(*window, "editExtra")->setText("'-zone 512'");
+        window->Store().Save();
+    }
+    EXPECT_TRUE(PelmLines().contains("Edit1.Text=''it'#39's''"));
+    EXPECT_TRUE(PelmLines().contains("editExtra.Text=#39'-zone 512'#39"));
+    {
+        auto window = NewWindow();
+        EXPECT_EQ(Get<QLineEdit>(*window, "Edit1")->text(), "it's");
+        EXPECT_EQ(Get<QLineEdit>(*window, "IntEdit1")->text(), "3");
+        EXPECT_EQ(Get<QLineEdit>(*window, "editExtra")->text(), "'-zone 512'");
+        Get<QLineEdit>(*window, "Edit1")->clear();
+        Get<QLineEdit>(*window, "IntEdit1")->clear();
+        window->Store().Save();
+    }
+    EXPECT_FALSE(ReadPelm().contains("Edit1.Text"));
+    EXPECT_FALSE(ReadPelm().contains("IntEdit1.Text"));
+    auto window = NewWindow();
+    EXPECT_EQ(Get<QLineEdit>(*window, "IntEdit1")->text(), "1");
+    EXPECT_EQ(Get<QLineEdit>(*window, "Edit1")->text(), "");
+}
+
+TEST_F(StoreWindowTest, RestoreRunsHandlersInKeyOrder) {
+    WritePelm("CheckBox21.Checked=True\r\nCheckBox16.Checked=True\r\n"
+              "RadioButton2.Checked=True\r\nRadioButton1.Checked=True\r\n"
+              "RadioButton9.Checked=True\r\n"
+              "frmMain.Caption=''Pelm Edition''\r\n");
+    auto window = NewWindow();
+    EXPECT_TRUE(Get<QCheckBox>(*window, "CheckBox16")->isChecked());
+    EXPECT_FALSE(Get<QCheckBox>(*window, "CheckBox21")->isChecked());
+    EXPECT_TRUE(Get<QRadioButton>(*window, "RadioButton1")->isChecked());
+    EXPECT_FALSE(Get<QRadioButton>(*window, "RadioButton2")->isChecked());
+    EXPECT_TRUE(Get<QRadioButton>(*window, "RadioButton9")->isChecked());
+    EXPECT_FALSE(Get<QRadioButton>(*window, "RadioButton8")->isChecked())
+        << "deselected by its group although its key is missing";
+    EXPECT_EQ(window->windowTitle(), "Pelm Edition");
+    EXPECT_TRUE(errors.shown.isEmpty());
+}
+
+// One unreadable value must not keep the front end from starting: the error is shown, the
+// restore ends at that component, and the window works.
+TEST_F(StoreWindowTest, UnreadableValueIsShownAndTheWindowStillStarts) {
+    WritePelm("CheckBox6.Checked=True\r\nCheckBox1.Checked=Maybe\r\nCheckBox2.Checked=True\r\n");
+    auto window = NewWindow();
+    EXPECT_EQ(errors.shown, QStringList{"Invalid property value"});
+    EXPECT_TRUE(Get<QCheckBox>(*window, "CheckBox6")->isChecked());
+    EXPECT_FALSE(Get<QCheckBox>(*window, "CheckBox1")->isChecked());
+    EXPECT_FALSE(Get<QCheckBox>(*window, "CheckBox2")->isChecked());
+
+    window->show();
+    EXPECT_EQ(errors.shown, QStringList({"Invalid property value", "Invalid property value"}));
+
+    window->Win95SpeedButton3Click();
+    EXPECT_EQ(executed.size(), 1);
+    EXPECT_TRUE(PelmLines().contains("CheckBox1.Checked=False")) << "the save mends the file";
+}
+
+TEST_F(StoreWindowTest, ClosingSavesAndTheDestroyHookDoesNotSaveAgain) {
+    auto window = NewWindow();
+    Get<QCheckBox>(*window, "CheckBox5")->setChecked(true);
+    window->show();
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(PelmLines().contains("CheckBox5.Checked=True"));
+    QFile::remove(PelmPath());
+    window.reset();
+    EXPECT_FALSE(QFile::exists(PelmPath()));
+}
+
+TEST_F(StoreWindowTest, SaveErrorKeepsTheWindowOpen) {
+    QFile::remove(PelmPath());
+    ASSERT_TRUE(QDir().mkpath(PelmPath()));
+    auto window = NewWindow();
+    window->show();
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(errors.shown,
+              QStringList({"Unable to write to Pelm.ini", "Unable to write to Pelm.ini"}))
+        << "once from the close hook, once from the close handler";
+    errors.shown.clear();
+    window->Win95SpeedButton4Click();
+    EXPECT_EQ(errors.shown, QStringList{"Unable to write to Pelm.ini"});
+    EXPECT_TRUE(window->isVisible());
+    window->Win95SpeedButton3Click();
+    EXPECT_TRUE(QFile::exists(frontEndDirectory.filePath("Skarn.bat")));
+    EXPECT_TRUE(executed.isEmpty());
+    EXPECT_TRUE(window->isVisible());
+    QDir(PelmPath()).removeRecursively();
+}
+
+} // namespace
