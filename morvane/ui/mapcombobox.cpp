@@ -68,18 +68,19 @@ void SortWithoutCase(QStringList& maps) {
     });
     // Entry i of the sorted list is entry keys[i].index of the given one: follow each cycle of
     // the permutation once.
+    QString* texts = maps.data();
     std::vector<bool> placed(keys.size());
     for (qsizetype start = 0; start < maps.size(); ++start) {
         if (placed[start])
             continue;
-        QString first = std::move(maps[start]);
+        QString first = std::move(texts[start]);
         qsizetype i = start;
         while (keys[i].index != start) {
-            maps[i] = std::move(maps[keys[i].index]);
+            texts[i] = std::move(texts[keys[i].index]);
             placed[i] = true;
             i = keys[i].index;
         }
-        maps[i] = std::move(first);
+        texts[i] = std::move(first);
         placed[i] = true;
     }
 }
