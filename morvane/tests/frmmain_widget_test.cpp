@@ -249,19 +249,25 @@ TEST_F(LaunchWindowTest, ExitWithoutSavingEndsWithoutTheClosingLines) {
     EXPECT_EQ(ReadLog().size(), before);
 }
 
+// The line a first start builds: hosting a listen server.
+const QString kFirstStartLine =
+    QStringLiteral("Quake2.exe +set deathmatch 1 +set maxclients 32 +set listen 1 "
+                   "+exec MvnServer.cfg");
+
 TEST_F(LaunchWindowTest, DebugModeShowsTheLineInsteadOfLaunching) {
     start("/debug");
     prompter.answer(Prompter::Answer::Yes);
     ui->cmdRun_Quake->click();
     ASSERT_EQ(prompter.calls().size(), 1);
     EXPECT_EQ(prompter.calls()[0].title, "Quake2 Command line");
-    EXPECT_EQ(prompter.calls()[0].text, "Quake2.exe\r\n\r\nCopy Command Line To Clipboard?");
+    EXPECT_EQ(prompter.calls()[0].text,
+              kFirstStartLine + "\r\n\r\nCopy Command Line To Clipboard?");
     EXPECT_EQ(prompter.calls()[0].buttons, Prompter::Buttons::YesNo);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Quake2.exe");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), kFirstStartLine);
     EXPECT_FALSE(window->ended());
     EXPECT_TRUE(window->isEnabled());
     EXPECT_FALSE(QFile::exists(tree.file("launch.record")));
-    EXPECT_TRUE(ReadLog().contains("Displaying command line (Quake2.exe)\r\n"));
+    EXPECT_TRUE(ReadLog().contains("Displaying command line (" + kFirstStartLine + ")\r\n"));
 }
 
 TEST_F(LaunchWindowTest, ForcedRunStartsQuakeInItsDirectoryAndClosesOnRun) {
@@ -273,11 +279,11 @@ TEST_F(LaunchWindowTest, ForcedRunStartsQuakeInItsDirectoryAndClosesOnRun) {
     FakeQuakeTree::Record record;
     ASSERT_TRUE(tree.waitForRecord(record));
     EXPECT_EQ(QDir(record.workingDirectory).canonicalPath(), QDir(tree.path()).canonicalPath());
-    EXPECT_TRUE(record.arguments.isEmpty());
+    EXPECT_EQ(record.arguments, kFirstStartLine.split(' ').mid(1));
     EXPECT_EQ(ended.count(), 1);
 
     const QString log = ReadLog().mid(before);
-    EXPECT_TRUE(log.contains("Launching Quake2 with command line : Quake2.exe\r\n"));
+    EXPECT_TRUE(log.contains("Launching Quake2 with command line : " + kFirstStartLine + "\r\n"));
     EXPECT_TRUE(log.contains("...Quake2 launched\r\n"));
     const QStringList lines = log.split("\r\n", Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 2);

@@ -55,6 +55,7 @@ frmMain::frmMain(ProgramState& program, Prompter& prompter, QWidget* parent)
     FindIndexed(this, chkMADCTFDMFlags, QStringLiteral("chkMADCTFDMFlags"));
     ui->fraCover->hide();
     connectHandlers();
+    connectFlagHandlers();
     watchFocusAndMouse();
 }
 
@@ -225,10 +226,6 @@ void frmMain::CheckAutoExec() {
         return;
     program_.DebugLog(QStringLiteral("\tno autoexec.cfg found, copying from baseq2"));
     platform::CopyFile(source, target, false);
-}
-
-QString frmMain::ComString() {
-    return QStringLiteral("Quake2.exe");
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/addressbook.h"
 #include "launch/launcheroptions.h"
 #include "launch/launchsettings.h"
 
@@ -83,6 +84,9 @@ class frmMain : public QWidget {
     Ui::frmMain* form() const { return ui; }
     // The window's right-click menu as it opens now.
     std::unique_ptr<QMenu> BuildRightClickMenu();
+    // The Run button's right-button menu and the "Advanced >>" server menu as they open now.
+    std::unique_ptr<QMenu> BuildRunMenu();
+    std::unique_ptr<QMenu> BuildAdvancedServerMenu();
 
   signals:
     // The program ends: the closing sequence has run, or "Exit Without Saving" was chosen.
@@ -127,10 +131,22 @@ class frmMain : public QWidget {
     void ListenServer_Click();
     void chkMPOptions_Click();
 
+    // Deathmatch flags and launch menus (frmmain_dmflags.cpp, frmmain_launchmenus.cpp).
+    void connectFlagHandlers();
+    void chkDMFlag_Click(int index);
+    void chkExtraDMFlag_Click();
+    void txtExtraDMFlag_Change();
+    void chkMADCTF_Click();
+    void TakeExtraDMFlag(const LaunchSettings& settings);
+    void ShowRunQuakePopup(const QPoint& globalPos);
+    void ShowAdvancedServerMenu();
+    void ViewCommandLine();
+
     ProgramState& program_;
     Prompter& prompter_;
     Ui::frmMain* ui;
     LauncherOptions options_;
+    AddressBook addressBook_;
     QString OldcboHostName_;
     QString ConfigFileName_;
     bool ended_ = false;

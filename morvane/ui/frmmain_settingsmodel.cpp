@@ -44,8 +44,6 @@ void frmMain::connectHandlers() {
     connect(ui->chkPassword, &QCheckBox::toggled, this, &frmMain::chkPassword_Click);
     connect(ui->cmdClearHost, &QPushButton::clicked, this, &frmMain::cmdClearHost_Click);
     connect(ui->cboHostName, &QComboBox::editTextChanged, this, &frmMain::cboHostName_Change);
-    connect(ui->chkExtraDMFlag, &QCheckBox::toggled, this,
-            [this](bool on) { ui->txtExtraDMFlag->setEnabled(on); });
     connect(ui->cmdRun_Quake, &QPushButton::clicked, this, &frmMain::cmdRun_Quake_Click);
     connect(ui->cmdAbout, &QPushButton::clicked, this, &frmMain::cmdAbout_Click);
 
@@ -98,7 +96,13 @@ void frmMain::watchFocusAndMouse() {
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::FocusIn:
+        if (watched == ui->txtExtraDMFlag)
+            txtExtraDMFlag_Change();
+        break;
     case QEvent::FocusOut: {
+        if (watched == ui->txtExtraDMFlag)
+            txtExtraDMFlag_Change();
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (focusChecked_.contains(watched) &&
             (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
@@ -112,8 +116,22 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
             return true;
         break;
     }
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (watched == ui->cmdRun_Quake && mouse->button() == Qt::RightButton) {
+            ShowRunQuakePopup(mouse->globalPosition().toPoint());
+            return true;
+        }
+        break;
+    }
     case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
+        if (watched == ui->cmdAdvancedOptions) {
+            // The menu opens once the button has taken its release; a release of another
+            // button than the left one goes no further.
+            QTimer::singleShot(0, this, &frmMain::ShowAdvancedServerMenu);
+            return mouse->button() != Qt::LeftButton;
+        }
         if (watched == ui->lblPasswrdClick && mouse->button() == Qt::LeftButton) {
             lblPasswrdClick_Click();
             return true;

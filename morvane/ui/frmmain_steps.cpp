@@ -12,8 +12,6 @@ void frmMain::LoadAddressBook() {}
 
 void frmMain::FindPatch() {}
 
-void frmMain::RefreshDMFlags() {}
-
 void frmMain::UpdateAllMaps() {}
 
 void frmMain::ProcessCommandLine() {}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "content/addressbook.h"
+#include "launch/launcheroptions.h"
+#include "launch/launchsettings.h"
+#include "launch/programstate.h"
+#include "launch/prompter.h"
+
+#include <QString>
+
+// The Quake 2 command line: "Quake2.exe" followed by "+set" and "+exec" tokens.
+//
+// `quake2Directory` is the Quake 2 directory (the current directory) as the line names it in
+// " +set basedir "; QuakeDirectoryText() gives it for the running program.
+//
+// While "Host Game" is selected, building the line also writes "baseq2\MvnServer.cfg"
+// (MakeServerConfig), also for a single-player line, which does not refer to it. The settings
+// are taken mutably because the dmflags value may reset the extra value (see DMFlags).
+QString ComString(LaunchSettings& settings, const LauncherOptions& options,
+                  const AddressBook& addressBook, const QString& quake2Directory,
+                  const ProgramState& state, Prompter& prompter);
+
+// The current directory in the host's own spelling (C:\Quake2 on Windows).
+QString QuakeDirectoryText();
+
+// The join part: " +menu_joinserver " without a host, else " +connect " + AddressToUse.
+QString HowToJoin(const LaunchSettings& settings, const AddressBook& addressBook);
+
+// The quoted address of the first address-book entry whose alias equals the host text
+// (without regard to case), else the quoted host text.
+QString AddressToUse(const QString& hostText, const AddressBook& addressBook);
+
+// The tokens of the active mod pages, Armour, MAD, Entities in that order.
+QString PatchComString(const LaunchSettings& settings);
+QString ArmourComString(const LaunchSettings& settings);
+QString MADComString(const LaunchSettings& settings);
+QString EntitiesComString(const LaunchSettings& settings);
+
+// The game directory as the engine gets it after " +set game ". Engines on case-sensitive
+// file systems match directory names exactly, so a single-name directory that exists under
+// another letter case is spelled as on disk; on Windows, and for names not found, the text
+// goes as it stands.
+QString EngineGameDir(const QString& gameDir);

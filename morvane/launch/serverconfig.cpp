@@ -1,0 +1,91 @@
+#include "launch/serverconfig.h"
+
+#include "launch/activemod.h"
+#include "launch/dmflags.h"
+#include "launch/helpers.h"
+#include "platform/winpath.h"
+
+#include <QFile>
+
+namespace {
+
+QString Quoted(const QString& text) {
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+} // namespace
+
+QStringList ServerConfigLines(LaunchSettings& settings, const LauncherOptions& options,
+                              Prompter& prompter) {
+    QStringList lines;
+    lines << QStringLiteral("//Server Settings");
+    const QString hostName = settings.cboHostName.isEmpty()
+                                 ? QStringLiteral("Unnamed ") + AppTitle + QStringLiteral(" Server")
+                                 : settings.cboHostName;
+    lines << QStringLiteral("set hostname ") + Quoted(hostName);
+    if (settings.txtFrag != QLatin1String("0")) {
+        lines << QStringLiteral("set fraglimit ") + settings.txtFrag;
+    }
+    if (settings.txtTime != QLatin1String("0")) {
+        lines << QStringLiteral("set timelimit ") + settings.txtTime;
+    }
+    lines << QStringLiteral("dmflags ") + FormatFlagValue(PatchDMFlags(settings, prompter));
+    if (settings.chkPassword == 1) {
+        lines << QStringLiteral("set password ") + settings.txtPassword;
+    }
+    lines << QString();
+
+    lines << QStringLiteral("//Allow donwloads settings")
+          << QStringLiteral("set allow_download %1").arg(options.allow_download)
+          << QStringLiteral("set allow_download_players %1").arg(options.allow_download_players)
+          << QStringLiteral("set allow_download_models %1").arg(options.allow_download_models)
+          << QStringLiteral("set allow_download_sounds %1").arg(options.allow_download_sounds)
+          << QStringLiteral("set allow_download_maps %1").arg(options.allow_download_maps)
+          << QString();
+
+    lines << QStringLiteral("//mesage flood settings")
+          << QStringLiteral("set flood_msgs %1").arg(options.flood_msgs)
+          << QStringLiteral("set flood_persecond %1").arg(options.flood_persecond)
+          << QStringLiteral("set flood_waitdelay %1").arg(options.flood_waitdelay) << QString();
+
+    if (FileExists(PatchName(settings) + QStringLiteral("\\listip.cfg")) ||
+        FileExists(QStringLiteral("baseq2\\listip.cfg"))) {
+        lines << QStringLiteral("//exec ip ban list") << QStringLiteral("exec listip.cfg")
+              << QString();
+    }
+
+    // The first active mod page decides; only Armour has lines of its own, MAD and Entities
+    // carry their settings on the command line.
+    if (ArmourActive(settings)) {
+        lines << QStringLiteral("//Armour Back Settings")
+              << QStringLiteral("set maxrunes ") + settings.txtMaxRunes
+              << QStringLiteral("set numteams ") + settings.txtArmourMaxNumTeams
+              << QStringLiteral("set teamsize ") + settings.txtArmourMaxTeamSize;
+    }
+
+    if (!settings.cboMapName.isEmpty()) {
+        lines << QStringLiteral("map ") + Quoted(settings.cboMapName.toLower());
+    }
+    return lines;
+}
+
+void MakeServerConfig(const QString& path, LaunchSettings& settings, const LauncherOptions& options,
+                      const ProgramState& state, Prompter& prompter) {
+    state.DebugLog(QStringLiteral("Making MvnServer.cfg file..."));
+    const QStringList lines = ServerConfigLines(settings, options, prompter);
+
+    // Unbuffered, so that each line reaches the file or fails on its own.
+    QFile file(platform::ResolvePath(path));
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
+    for (qsizetype i = 0; written && i < lines.size(); ++i) {
+        const QByteArray bytes = lines[i].toLocal8Bit() + "\r\n";
+        written = file.write(bytes) == bytes.size();
+    }
+    file.close();
+    if (!written) {
+        state.DebugLog(QStringLiteral("\t# error writing MvnServer.cfg"));
+        prompter.Message(Prompter::Icon::Information, QStringLiteral("Error Writing Settings File"),
+                         QStringLiteral("Error writing server config file ") + path +
+                             QStringLiteral("\r\nSome settings may be incorrect"));
+    }
+}

@@ -1,0 +1,231 @@
+#include "launch/commandline.h"
+
+#include "support/fakequaketree.h"
+#include "support/scriptedprompter.h"
+#include "support/temptree.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString kQuakeDir = QStringLiteral("C:\\Quake2");
+
+struct LineCase {
+    const char* name;
+    std::function<void(LaunchSettings&, LauncherOptions&)> setup;
+    QString expected;
+};
+
+// A multiplayer host of the first-start settings on the "Standard" page.
+void Host(LaunchSettings& s) {
+    s.chkMPOptions = 1;
+    s.optHost = {true, false};
+}
+
+void Join(LaunchSettings& s, const QString& host) {
+    s.chkMPOptions = 1;
+    s.optHost = {false, true};
+    s.cboHostName = host;
+}
+
+const AddressBook kBook = {{QStringLiteral("other"), QStringLiteral("10.9.9.9")},
+                           {QStringLiteral("myserver"), QStringLiteral("192.168.0.5")},
+                           {QStringLiteral("MYSERVER"), QStringLiteral("10.0.0.2")}};
+
+class ComStringTest : public testing::TestWithParam<LineCase> {};
+
+TEST_P(ComStringTest, BuildsTheLine) {
+    FakeQuakeTree tree;
+    LaunchSettings settings;
+    LauncherOptions options;
+    GetParam().setup(settings, options);
+    ScriptedPrompter prompter;
+    EXPECT_EQ(ComString(settings, options, kBook, kQuakeDir, ProgramState(), prompter),
+              GetParam().expected);
+    EXPECT_TRUE(prompter.calls().isEmpty());
+    // The server config is written exactly while "Host Game" is selected.
+    EXPECT_EQ(QFileInfo::exists(tree.file("baseq2/MvnServer.cfg")), settings.Hosting());
+}
+
+const LineCase kLineCases[] = {
+    {"WorkedHostedGame",
+     [](LaunchSettings& s, LauncherOptions& o) {
+         s.cboPatchName = "mad";
+         s.cboAddidCommand = "+set logfile 1";
+         o.AlwaysExecCFG = "custom.cfg";
+         Host(s);
+         s.txtMaxPlayers = "16";
+     },
+     R"(Quake2.exe +set game "mad" +set logfile 1 +exec custom.cfg +set deathmatch 1 )"
+     R"(+set maxclients 16 +set listen 1 +set file_motd "motd" +set file_maps "maps" )"
+     R"(+exec MvnServer.cfg)"},
+    {"WorkedJoinedGame",
+     [](LaunchSettings& s, LauncherOptions& o) {
+         o.AlwaysExecCFG = "[none]";
+         Join(s, "myserver");
+     },
+     R"(Quake2.exe +connect "192.168.0.5")"},
+    {"AliasInOtherCaseUsesFirstMatchingEntry",
+     [](LaunchSettings& s, LauncherOptions&) { Join(s, "MyServer"); },
+     R"(Quake2.exe +connect "192.168.0.5")"},
+    {"HostTextNotInBookGoesQuotedAndUnchanged",
+     [](LaunchSettings& s, LauncherOptions&) { Join(s, "Quake.Example.net:27911"); },
+     R"(Quake2.exe +connect "Quake.Example.net:27911")"},
+    {"JoinWithoutHostOpensJoinMenu", [](LaunchSettings& s, LauncherOptions&) { Join(s, ""); },
+     "Quake2.exe +menu_joinserver"},
+    {"EmptyAlwaysExecLikeNone",
+     [](LaunchSettings& s, LauncherOptions& o) {
+         o.AlwaysExecCFG = "";
+         Join(s, "");
+     },
+     "Quake2.exe +menu_joinserver"},
+    {"DedicatedServer",
+     [](LaunchSettings& s, LauncherOptions&) {
+         Host(s);
+         s.ListenServer = false;
+         s.DedicatedServer = true;
+         s.cboMapName = "Q2DM1";
+     },
+     "Quake2.exe +set deathmatch 1 +set maxclients 32 +set dedicated 1 +exec MvnServer.cfg"},
+    {"HostWithoutServerType",
+     [](LaunchSettings& s, LauncherOptions&) {
+         Host(s);
+         s.ListenServer = false;
+     },
+     "Quake2.exe +set deathmatch 1 +set maxclients 32 +exec MvnServer.cfg"},
+    {"ArmourCaptureWinsOverArena",
+     [](LaunchSettings& s, LauncherOptions&) {
+         Host(s);
+         s.cboPatchName = "armour";
+         s.chkArmourCapture = 1;
+         s.chkArmourArena = 1;
+     },
+     R"(Quake2.exe +set game "armour" +set deathmatch 1 +set maxclients 32 +set listen 1 )"
+     R"(+set captrue 1 +exec MvnServer.cfg)"},
+    {"ArmourArena",
+     [](LaunchSettings& s, LauncherOptions&) {
+         Host(s);
+         s.cboPatchName = "Armour";
+         s.chkArmourCapture = 0;
+         s.chkArmourArena = 1;
+     },
+     R"(Quake2.exe +set game "Armour" +set deathmatch 1 +set maxclients 32 +set listen 1 )"
+     R"(+set arena 1 +exec MvnServer.cfg)"},
+    {"ArmourUseBoxOff",
+     [](LaunchSettings& s, LauncherOptions&) {
+         Host(s);
+         s.cboPatchName = "Armour";
+         s.chkArmourGame = 0;
+     },
+     R"(Quake2.exe +set game "Armour" +set deathmatch 1 +set maxclients 32 +set listen 1 )"
+     R"(+exec MvnServer.cfg)"},
+    {"MADWithCTF",
+     [](LaunchSettings& s, LauncherOptions&) {
+         Host(s);
+         s.cboPatchName = "MAD";
+         s.chkMADCTF = 1;
+         s.txtMAD_MOTD = "motd.txt";
+     },
+     R"(Quake2.exe +set game "MAD" +set deathmatch 1 +set maxclients 32 +set listen 1 )"
+     R"(+set file_motd "motd.txt" +set file_maps "maps" +set captrue 1 +exec MvnServer.cfg)"},
+    {"EntitiesPage",
+     [](LaunchSettings& s, LauncherOptions&) {
+         Join(s, "");
+         s.cboPatchName = "flame";
+         s.cboEntitiesGame = " Flame ";
+     },
+     R"(Quake2.exe +set game "flame" +menu_joinserver +set file_motd "motd" )"
+     R"(+set file_maps "maps")"},
+    {"TwoPagesOnOneGameDirArmourFirst",
+     [](LaunchSettings& s, LauncherOptions&) {
+         Join(s, "");
+         s.cboPatchName = "Armour";
+         s.cboMADGame = "armour";
+     },
+     R"(Quake2.exe +set game "Armour" +menu_joinserver +set captrue 1 +set file_motd "motd" )"
+     R"(+set file_maps "maps")"},
+    {"NoGameDirMeansBaseq2ForModPages",
+     [](LaunchSettings& s, LauncherOptions&) {
+         Join(s, "");
+         s.cboMADGame = "baseq2";
+     },
+     R"(Quake2.exe +menu_joinserver +set file_motd "motd" +set file_maps "maps")"},
+    {"SinglePlayerMapLowerCaseGameDirKeepsCase",
+     [](LaunchSettings& s, LauncherOptions&) {
+         s.chkMPOptions = 0;
+         s.optHost = {false, true};
+         s.cboPatchName = "MyMod";
+         s.cboMapName = "Base1";
+     },
+     R"(Quake2.exe +set game "MyMod" +set basedir C:\Quake2 +set map "base1")"},
+    {"SinglePlayerWhileHostSelectedHasNoServerTokens",
+     [](LaunchSettings& s, LauncherOptions&) {
+         s.chkMPOptions = 0;
+         s.cboMapName = "demos/Intro.DM2";
+     },
+     R"(Quake2.exe +set basedir C:\Quake2 +set map "demos/intro.dm2")"},
+    {"RunsOfBlanksBecomeOne",
+     [](LaunchSettings& s, LauncherOptions& o) {
+         s.chkMPOptions = 0;
+         s.optHost = {false, true};
+         s.cboAddidCommand = "  +set  logfile   1  ";
+         o.AlwaysExecCFG = "my.cfg";
+         s.cboMapName = "my   map";
+     },
+     R"(Quake2.exe +set logfile 1 +exec my.cfg +set basedir C:\Quake2 +set map "my map")"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, ComStringTest, testing::ValuesIn(kLineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ComStringCdDir, CdDirOnlyWhenTheCdDataDirectoryExists) {
+    FakeQuakeTree tree;
+    LaunchSettings settings;
+    settings.chkMPOptions = 0;
+    settings.cboMapName = "Base1";
+    LauncherOptions options;
+    ScriptedPrompter prompter;
+    options.CDLetter = " " + tree.file("cd") + " ";
+
+    EXPECT_EQ(ComString(settings, options, {}, kQuakeDir, ProgramState(), prompter),
+              R"(Quake2.exe +set basedir C:\Quake2 +set map "base1")");
+
+    QDir().mkpath(tree.file("cd/install/data"));
+    EXPECT_EQ(ComString(settings, options, {}, kQuakeDir, ProgramState(), prompter),
+              "Quake2.exe +set cddir " + tree.file("cd") +
+                  R"(\install\data +set basedir C:\Quake2 +set map "base1")");
+}
+
+#ifndef Q_OS_WIN
+TEST(ComStringGameDir, GameDirSpelledAsOnDisk) {
+    FakeQuakeTree tree;
+    QDir().mkpath(tree.file("Rogue"));
+    LaunchSettings settings;
+    settings.chkMPOptions = 0;
+    ScriptedPrompter prompter;
+    settings.cboPatchName = "rogue";
+    EXPECT_EQ(ComString(settings, {}, {}, kQuakeDir, ProgramState(), prompter),
+              R"(Quake2.exe +set game "Rogue" +set basedir C:\Quake2)");
+    settings.cboPatchName = "xatrix";
+    EXPECT_EQ(ComString(settings, {}, {}, kQuakeDir, ProgramState(), prompter),
+              R"(Quake2.exe +set game "xatrix" +set basedir C:\Quake2)");
+}
+#endif
+
+TEST(ComStringServerConfig, FailingServerConfigStillGivesTheLine) {
+    FakeQuakeTree tree;
+    QDir(tree.path()).rmdir("baseq2");
+    LaunchSettings settings;
+    ScriptedPrompter prompter;
+    prompter.answer(Prompter::Answer::Ok);
+    EXPECT_EQ(ComString(settings, {}, {}, kQuakeDir, ProgramState(), prompter),
+              "Quake2.exe +set deathmatch 1 +set maxclients 32 +set listen 1 +exec MvnServer.cfg");
+    ASSERT_EQ(prompter.calls().size(), 1);
+    EXPECT_EQ(prompter.calls()[0].title, "Error Writing Settings File");
+}
+
+} // namespace
