@@ -10,6 +10,7 @@
 
 #include "ui_frmmain.h"
 
+#include <QDialog>
 #include <QFileSystemModel>
 #include <QListWidget>
 #include <QMenu>
@@ -110,6 +111,41 @@ TEST_F(LaunchMenusTest, ExtraValueCaptionHasNoBlankAfterTheColon) {
     EXPECT_EQ(prompter.titles(), QStringList{"Value To Big"});
     EXPECT_EQ(ui->txtExtraDMFlag->text(), "0");
     EXPECT_EQ(ui->fraDeathmatchFlags->title(), "Deathmatch Flags :16");
+}
+
+// Answers from the script, but shows each message box as a real window that takes the focus
+// from the launch window while it is open, as the window build's boxes do.
+class WindowedPrompter : public ScriptedPrompter {
+  public:
+    Answer Message(Icon icon, const QString& title, const QString& text, Buttons buttons,
+                   std::optional<Answer> defaultAnswer) override {
+        QDialog box;
+        box.show();
+        box.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&box)) << title.toStdString();
+        box.close();
+        return ScriptedPrompter::Message(icon, title, text, buttons, defaultAnswer);
+    }
+};
+
+TEST(ExtraValueFocusTest, ValueToBigAsksOnceWhileTheBoxHasTheFocus) {
+    FakeQuakeTree tree;
+    WindowedPrompter prompter;
+    ProgramState program;
+    frmMain window(program, prompter);
+    ASSERT_TRUE(window.Form_Load());
+    Ui::frmMain* ui = window.form();
+    ui->chkCloseOnRun->setChecked(false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ui->chkExtraDMFlag->setChecked(true);
+    ui->txtExtraDMFlag->setFocus(Qt::MouseFocusReason);
+
+    prompter.answer(Prompter::Answer::Ok);
+    ui->txtExtraDMFlag->setText("1e400");
+    EXPECT_EQ(prompter.titles(), QStringList{"Value To Big"});
+    EXPECT_EQ(ui->txtExtraDMFlag->text(), "0");
+    window.mnu_End();
 }
 
 TEST_F(LaunchMenusTest, CtfBoxesFollowEnableCtf) {

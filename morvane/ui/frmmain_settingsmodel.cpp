@@ -28,6 +28,14 @@ void SetComboList(QComboBox* combo, const QStringList& items, const QString& tex
     combo->setEditText(text);
 }
 
+// A field's focus changes only when the focus moves between the window's controls, not
+// when another window (a message box the field's own handler opened) or a popup takes it.
+bool MovesBetweenControls(const QEvent* event) {
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::MouseFocusReason || reason == Qt::OtherFocusReason;
+}
+
 } // namespace
 
 void frmMain::connectHandlers() {
@@ -96,19 +104,17 @@ void frmMain::watchFocusAndMouse() {
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (watched == ui->txtExtraDMFlag)
+        if (watched == ui->txtExtraDMFlag && MovesBetweenControls(event))
             txtExtraDMFlag_Change();
         break;
-    case QEvent::FocusOut: {
+    case QEvent::FocusOut:
+        if (!MovesBetweenControls(event))
+            break;
         if (watched == ui->txtExtraDMFlag)
             txtExtraDMFlag_Change();
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (focusChecked_.contains(watched) &&
-            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-             reason == Qt::MouseFocusReason || reason == Qt::OtherFocusReason))
+        if (focusChecked_.contains(watched))
             handleFocusOut(watched);
         break;
-    }
     case QEvent::KeyPress: {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() == this && handleKey(widget, static_cast<QKeyEvent*>(event)))

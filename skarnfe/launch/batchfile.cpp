@@ -11,8 +11,11 @@ namespace {
 
 QString InOutErrorText(int error) {
     switch (error) {
+    // Creating a file meets a missing or non-directory path component, which Windows reports
+    // as a path not found.
     case ENOENT:
-        return "File not found";
+    case ENOTDIR:
+        return "Invalid filename";
     case EMFILE:
     case ENFILE:
         return "Too many open files";

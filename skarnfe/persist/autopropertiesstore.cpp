@@ -105,7 +105,7 @@ TAutoPropertiesStore::TAutoPropertiesStore(QObject* owner) : QObject(owner) {}
 QString TAutoPropertiesStore::IniFileName() const {
     if (!iniFileName_.isEmpty())
         return iniFileName_;
-    return QFileInfo(QCoreApplication::applicationFilePath()).fileName() + ".INI";
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".INI";
 }
 
 QString TAutoPropertiesStore::IniSection() const {

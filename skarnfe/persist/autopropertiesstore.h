@@ -29,7 +29,8 @@ class TAutoPropertiesStore : public QObject {
 
     bool Active() const { return active_; }
     void setActive(bool active) { active_ = active; }
-    // Empty: the executable's file name with ".INI".
+    // Empty: the executable's file name with the extension ".INI" ("skarnfe.exe" gives
+    // "skarnfe.INI").
     QString IniFileName() const;
     void setIniFileName(const QString& name) { iniFileName_ = name; }
     // Empty: the owner's class name.

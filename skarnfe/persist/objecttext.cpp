@@ -80,7 +80,8 @@ QString StringText(const QString& value) {
 }
 
 QString StringText(const QString& value, qsizetype maxLength) {
-    QString cut = value;
+    // Every character takes at least one character of the form, so no longer prefix fits.
+    QString cut = value.left(maxLength);
     QString text = StringText(cut);
     while (text.size() > maxLength && !cut.isEmpty()) {
         cut.chop(1);

@@ -7,8 +7,8 @@
 #include <QProcess>
 
 #ifdef Q_OS_WIN
+#include <qt_windows.h>
 #include <shellapi.h>
-#include <windows.h>
 #endif
 
 namespace platform {

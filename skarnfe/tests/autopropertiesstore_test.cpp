@@ -119,6 +119,11 @@ TEST_F(StoreTest, SaveWithoutItemsDoesNothing) {
     EXPECT_FALSE(store.SavedSinceRestore());
 }
 
+// The program's extension gives way to ".INI" (skarnfe_tests.exe on Windows).
+TEST_F(StoreTest, DefaultFileIsTheProgramNameWithIni) {
+    EXPECT_EQ(TAutoPropertiesStore(&owner).IniFileName(), "skarnfe_tests.INI");
+}
+
 TEST_F(StoreTest, LongTextsAreCutToWholeStringsThatRestore) {
     Probe edit(&owner, "editExtra", &log);
     store.AddItem(&edit, {"Text"});

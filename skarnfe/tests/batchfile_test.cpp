@@ -29,19 +29,21 @@ TEST(BatchFile, ReplacesAnEarlierFileWithOneCrLfLine) {
 
 TEST(BatchFile, CreateFailureIsAnInputOutputError) {
     QTemporaryDir dir;
-    const QString path = BatchFilePath(dir.path());
     ASSERT_TRUE(QDir(dir.path()).mkdir("Skarn.bat"));
-    try {
-        WriteBatchFile(path, "quake.exe");
-        FAIL() << "no error";
-    } catch (const FrontEndError& error) {
-        EXPECT_EQ(error.message(), "File access denied");
-    }
-    try {
-        WriteBatchFile(dir.filePath("missing/Skarn.bat"), "quake.exe");
-        FAIL() << "no error";
-    } catch (const FrontEndError& error) {
-        EXPECT_EQ(error.message(), "File not found");
+    QFile file(dir.filePath("file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const std::pair<QString, QString> cases[] = {
+        {BatchFilePath(dir.path()), "File access denied"},
+        {dir.filePath("missing/Skarn.bat"), "Invalid filename"},
+        {dir.filePath("file/Skarn.bat"), "Invalid filename"},
+    };
+    for (const auto& [path, message] : cases) {
+        try {
+            WriteBatchFile(path, "quake.exe");
+            ADD_FAILURE() << "no error for " << path.toStdString();
+        } catch (const FrontEndError& error) {
+            EXPECT_EQ(error.message(), message) << path.toStdString();
+        }
     }
 }
 
