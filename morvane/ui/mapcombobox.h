@@ -3,14 +3,15 @@
 #include <QComboBox>
 #include <QStringList>
 
-class QStringListModel;
+class SortedMapListModel;
 
 // The editable map box of the launch window. Its list is always sorted in ascending order
 // without regard to case (lower-cased texts compared by character code; equal texts keep
 // the order in which they were added) and may hold the same name more than once. Maps are
 // added in batches and sorted once per batch, so filling it with 100,000 names is fast.
 // Its text is free: it need not be an entry of the list, typing never completes it, and
-// Enter never adds it to the list.
+// Enter never adds it to the list. The list changes only through the functions below (the
+// combo box's own item insertion and removal do nothing).
 class MapComboBox : public QComboBox {
     Q_OBJECT
 
@@ -36,6 +37,6 @@ class MapComboBox : public QComboBox {
   private:
     void onEditTextChanged(const QString& text);
 
-    QStringListModel* model_;
+    SortedMapListModel* model_;
     int lastIndex_ = -1;
 };
