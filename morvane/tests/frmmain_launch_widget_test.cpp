@@ -1,14 +1,9 @@
 #include "launch/batchfile.h"
 #include "launch/batchfiledialog.h"
 #include "launch/comlinedialog.h"
-#include "launch/programstate.h"
-#include "ui/frmmain.h"
 
-#include "support/fakequaketree.h"
-#include "support/scriptedprompter.h"
+#include "support/launchwindowfixture.h"
 #include "support/temptree.h"
-
-#include "ui_frmmain.h"
 
 #include <QDialog>
 #include <QFileSystemModel>
@@ -52,24 +47,12 @@ QAction* Action(QMenu& menu, const QString& text) {
     return nullptr;
 }
 
-class LaunchMenusTest : public ::testing::Test {
+class LaunchMenusTest : public LaunchWindowFixture {
   protected:
     void SetUp() override {
-        window = std::make_unique<frmMain>(program, prompter);
-        ASSERT_TRUE(window->Form_Load());
-        ui = window->form();
+        start();
         ui->chkCloseOnRun->setChecked(false);
     }
-    void TearDown() override {
-        if (!window->ended())
-            window->mnu_End();
-    }
-
-    FakeQuakeTree tree;
-    ScriptedPrompter prompter;
-    ProgramState program;
-    std::unique_ptr<frmMain> window;
-    Ui::frmMain* ui = nullptr;
 };
 
 TEST_F(LaunchMenusTest, FlagCaptionsFollowTheBoxes) {

@@ -1,28 +1,15 @@
-#include "launch/programstate.h"
-#include "ui/frmmain.h"
+#include "ui/comboitems.h"
 #include "ui/mapcombobox.h"
 
-#include "support/fakequaketree.h"
+#include "support/launchwindowfixture.h"
 #include "support/pakfixture.h"
-#include "support/scriptedprompter.h"
-
-#include "ui_frmmain.h"
 
 #include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
-
-QStringList Items(const QComboBox* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items.append(box->itemText(i));
-    return items;
-}
 
 QAction* Action(QMenu* menu, const QString& name) {
     return menu->findChild<QAction*>(name);
@@ -30,7 +17,7 @@ QAction* Action(QMenu* menu, const QString& name) {
 
 // The launch window started on a Quake 2 tree with maps loose and packed in baseq2 and in
 // the mod "mymod".
-class LaunchWindowMapsTest : public ::testing::Test {
+class LaunchWindowMapsTest : public LaunchWindowFixture {
   protected:
     LaunchWindowMapsTest() {
         tree.write("baseq2/maps/base1.bsp");
@@ -41,34 +28,18 @@ class LaunchWindowMapsTest : public ::testing::Test {
         tree.write("mymod/pak1.pak", PakFile({"MAPS/PAKMAP.BSP"}));
         tree.write("other/pak0.pak");
     }
-    void start(const QString& commandLine = QString()) {
-        program = std::make_unique<ProgramState>(commandLine);
-        window = std::make_unique<frmMain>(*program, prompter);
-        ASSERT_TRUE(window->Form_Load());
-        ui = window->form();
-    }
-    void TearDown() override {
-        if (window && !window->ended())
-            window->mnu_End();
-    }
-
-    FakeQuakeTree tree;
-    ScriptedPrompter prompter;
-    std::unique_ptr<ProgramState> program;
-    std::unique_ptr<frmMain> window;
-    Ui::frmMain* ui = nullptr;
 };
 
 } // namespace
 
 TEST_F(LaunchWindowMapsTest, StartUpListsTheModsAndTheMapsOfBaseq2Sorted) {
     start();
-    QStringList mods = Items(ui->cboPatchName);
+    QStringList mods = ComboItems(ui->cboPatchName);
     mods.sort();
     EXPECT_EQ(mods, (QStringList{"mymod", "other"}));
-    EXPECT_EQ(Items(ui->cboMADGame), Items(ui->cboPatchName));
+    EXPECT_EQ(ComboItems(ui->cboMADGame), ComboItems(ui->cboPatchName));
     EXPECT_EQ(ui->cboMADGame->currentText(), "MAD");
-    EXPECT_EQ(Items(ui->cboMapName), (QStringList{"base1", "base1", "q2dm1", "Zeta"}));
+    EXPECT_EQ(ComboItems(ui->cboMapName), (QStringList{"base1", "base1", "q2dm1", "Zeta"}));
     EXPECT_TRUE(ui->cboMapName->isEnabled());
 }
 
@@ -86,16 +57,16 @@ TEST_F(LaunchWindowMapsTest, RefreshMenuFollowsTheGameDirectory) {
     EXPECT_TRUE(patchMaps->isVisible());
 
     Action(menu.get(), "mnuRMB_RefreshAllMaps")->trigger();
-    EXPECT_EQ(Items(ui->cboMapName),
+    EXPECT_EQ(ComboItems(ui->cboMapName),
               (QStringList{"base1", "base1", "ModMap", "PAKMAP", "q2dm1", "Zeta"}));
     EXPECT_EQ(ui->cboMapName->currentText(), "typed");
 
     patchMaps->trigger();
-    EXPECT_EQ(Items(ui->cboMapName), (QStringList{"ModMap", "PAKMAP"}));
+    EXPECT_EQ(ComboItems(ui->cboMapName), (QStringList{"ModMap", "PAKMAP"}));
     EXPECT_EQ(ui->cboMapName->currentText(), "");
 
     Action(menu.get(), "mnuRMB_RefreshMaps")->trigger();
-    EXPECT_EQ(Items(ui->cboMapName), (QStringList{"base1", "base1", "q2dm1", "Zeta"}));
+    EXPECT_EQ(ComboItems(ui->cboMapName), (QStringList{"base1", "base1", "q2dm1", "Zeta"}));
 
     tree.write("newmod/pak0.pak");
     Action(menu.get(), "mnuRMB_Refresh_Patch")->trigger();
@@ -120,7 +91,7 @@ TEST_F(LaunchWindowMapsTest, F5RebuildsBothListsKeepingTheTexts) {
     QTest::keyClick(ui->cboAddidCommand, Qt::Key_F5);
     EXPECT_EQ(ui->cboPatchName->count(), 3);
     EXPECT_EQ(ui->cboPatchName->currentText(), "mymod");
-    EXPECT_EQ(Items(ui->cboMapName),
+    EXPECT_EQ(ComboItems(ui->cboMapName),
               (QStringList{"base1", "base1", "ModMap", "PAKMAP", "q2dm1", "Zeta"}));
     EXPECT_EQ(ui->cboMapName->currentText(), "typed");
     EXPECT_TRUE(window->isEnabled());

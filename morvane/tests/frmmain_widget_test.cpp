@@ -1,8 +1,7 @@
 #include "launch/programstate.h"
 #include "ui/frmmain.h"
 
-#include "support/fakequaketree.h"
-#include "support/scriptedprompter.h"
+#include "support/launchwindowfixture.h"
 
 #include "ui_frmmain.h"
 
@@ -24,25 +23,7 @@ QString ReadLog() {
     return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()) : QString();
 }
 
-class LaunchWindowTest : public ::testing::Test {
-  protected:
-    void start(const QString& commandLine = QString()) {
-        program = std::make_unique<ProgramState>(commandLine);
-        window = std::make_unique<frmMain>(*program, prompter);
-        ASSERT_TRUE(window->Form_Load());
-        ui = window->form();
-    }
-    void TearDown() override {
-        if (window && !window->ended())
-            window->mnu_End();
-    }
-
-    FakeQuakeTree tree;
-    ScriptedPrompter prompter;
-    std::unique_ptr<ProgramState> program;
-    std::unique_ptr<frmMain> window;
-    Ui::frmMain* ui = nullptr;
-};
+using LaunchWindowTest = LaunchWindowFixture;
 
 bool Enabled(QWidget* w) {
     return w->isEnabled();

@@ -1,11 +1,6 @@
-#include "launch/programstate.h"
-#include "ui/frmmain.h"
 
-#include "support/fakequaketree.h"
-#include "support/scriptedprompter.h"
+#include "support/launchwindowfixture.h"
 #include "support/temptree.h"
-
-#include "ui_frmmain.h"
 
 #include <QMenu>
 #include <QSignalSpy>
@@ -42,24 +37,7 @@ void ChooseServerMenuEntry(frmMain& window, const QString& text) {
     ADD_FAILURE() << "no server menu entry " << text.toStdString();
 }
 
-class HostGameTest : public ::testing::Test {
-  protected:
-    void start() {
-        window = std::make_unique<frmMain>(program, prompter);
-        ASSERT_TRUE(window->Form_Load());
-        ui = window->form();
-    }
-    void TearDown() override {
-        if (window && !window->ended())
-            window->mnu_End();
-    }
-
-    FakeQuakeTree tree;
-    ScriptedPrompter prompter;
-    ProgramState program;
-    std::unique_ptr<frmMain> window;
-    Ui::frmMain* ui = nullptr;
-};
+using HostGameTest = LaunchWindowFixture;
 
 TEST_F(HostGameTest, FreshStartEnterOnRunHostsAListenServer) {
     start();

@@ -4,6 +4,7 @@
 #include "launch/helpers.h"
 #include "launch/programstate.h"
 #include "launch/prompter.h"
+#include "ui/comboitems.h"
 
 #include "ui/gamedirboxes.h"
 #include "ui/mapchooser.h"
@@ -275,18 +276,13 @@ void frmMain::CheckHost() {
     const QString name = ui->cboHostName->currentText();
     if (name.isEmpty())
         return;
-    QStringList history;
-    for (int i = 0; i < ui->cboHostName->count(); ++i)
-        history << ui->cboHostName->itemText(i);
-    SetComboList(ui->cboHostName, ::CheckHost(name, history), name);
+    SetComboList(ui->cboHostName, ::CheckHost(name, ComboItems(ui->cboHostName)), name);
 }
 
 void frmMain::cboAddidCommand_LostFocus() {
     const QString command = ui->cboAddidCommand->currentText().trimmed();
     ui->cboAddidCommand->setEditText(command);
-    QStringList history;
-    for (int i = 0; i < ui->cboAddidCommand->count(); ++i)
-        history << ui->cboAddidCommand->itemText(i);
+    const QStringList history = ComboItems(ui->cboAddidCommand);
     const QStringList updated = CheckPatchName(command, history);
     if (updated != history)
         SetComboList(ui->cboAddidCommand, updated, command);

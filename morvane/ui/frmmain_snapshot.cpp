@@ -1,5 +1,7 @@
 #include "ui/frmmain.h"
 
+#include "ui/comboitems.h"
+
 #include "ui_frmmain.h"
 
 namespace {
@@ -23,15 +25,8 @@ void SetValue(QCheckBox* box, int value) {
                                     : Qt::Unchecked);
 }
 
-QStringList Items(const QComboBox* combo) {
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
-
 void SetItems(QComboBox* combo, const QStringList& items, const QString& text) {
-    if (Items(combo) != items) {
+    if (ComboItems(combo) != items) {
         combo->clear();
         combo->addItems(items);
     }
@@ -55,7 +50,7 @@ LaunchSettings frmMain::snapshot() const {
     s.cboMapName = ui->cboMapName->currentText();
     s.cboPatchName = ui->cboPatchName->currentText();
     s.cboAddidCommand = ui->cboAddidCommand->currentText();
-    s.cboAddidCommandList = Items(ui->cboAddidCommand);
+    s.cboAddidCommandList = ComboItems(ui->cboAddidCommand);
     s.chkMPOptions = Value(ui->chkMPOptions);
     s.chkCloseOnRun = Value(ui->chkCloseOnRun);
     s.ListenServer = ui->ListenServer->isChecked();
@@ -63,7 +58,7 @@ LaunchSettings frmMain::snapshot() const {
     s.chkPassword = Value(ui->chkPassword);
     s.txtPassword = ui->txtPassword->text();
     s.cboHostName = ui->cboHostName->currentText();
-    s.cboHostNameList = Items(ui->cboHostName);
+    s.cboHostNameList = ComboItems(ui->cboHostName);
     s.optHost = {optHost[0]->isChecked(), optHost[1]->isChecked()};
     s.txtMaxPlayers = ui->txtMaxPlayers->text();
     s.txtFrag = ui->txtFrag->text();

@@ -1,20 +1,10 @@
 #include "ui/gamedirboxes.h"
 
 #include "persist/gamedirs.h"
+#include "ui/comboitems.h"
 
 #include <QComboBox>
 #include <QTimer>
-
-namespace {
-
-QStringList Items(const QComboBox* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items.append(box->itemText(i));
-    return items;
-}
-
-} // namespace
 
 GameDirBoxes::GameDirBoxes(QComboBox* cboPatchName, QList<QComboBox*> modBoxes,
                            const ProgramState& state)
@@ -28,7 +18,7 @@ void GameDirBoxes::FindPatch() {
 }
 
 void GameDirBoxes::DoPatchComboBox() {
-    const QStringList items = Items(cboPatchName_);
+    const QStringList items = ComboItems(cboPatchName_);
     for (QComboBox* box : modBoxes_) {
         const QString text = box->currentText();
         box->clear();
