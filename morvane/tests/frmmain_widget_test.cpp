@@ -306,3 +306,15 @@ TEST_F(LaunchWindowTest, AFailedStartIsReportedAndTheWindowStays) {
     EXPECT_TRUE(window->isEnabled());
     EXPECT_TRUE(ReadLog().contains("#Unknown error running Quake2\r\n"));
 }
+
+TEST_F(LaunchWindowTest, HiddenStartNeverShowsTheWindowAndEnds) {
+    program = std::make_unique<ProgramState>("/go: now /debug");
+    window = std::make_unique<frmMain>(*program, prompter);
+    const qsizetype before = ReadLog().size();
+    EXPECT_FALSE(window->Form_Load());
+    EXPECT_TRUE(window->ended());
+    EXPECT_FALSE(window->isVisible());
+    const QString log = ReadLog().mid(before);
+    EXPECT_TRUE(log.contains("/go:now... hiding interface\r\n"));
+    EXPECT_TRUE(log.contains("Closing Morvane - "));
+}

@@ -135,6 +135,9 @@ bool frmMain::Form_Load() {
             ui->cmdRun_Quake->setFocus();
         }
         QApplication::restoreOverrideCursor();
+        // A hidden start that is still running here has nothing left to show or wait for.
+        if (program_.HiddenStart && !ended_)
+            close();
         return !ended_;
     } catch (const std::exception&) {
         while (QApplication::overrideCursor())
