@@ -5,12 +5,14 @@
 
 #include "ui_frmmain.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -112,7 +114,7 @@ TEST_F(LaunchWindowTest, ScrollBarsRunUpsideDownAndFollowTheFields) {
     start();
     for (QScrollBar* bar : {ui->MaxPlayScroll, ui->FragScroll, ui->TimeScroll, ui->vsMaxRunes}) {
         EXPECT_TRUE(bar->invertedAppearance());
-        EXPECT_TRUE(bar->invertedControls());
+        EXPECT_FALSE(bar->invertedControls());
     }
     EXPECT_EQ(ui->MaxPlayScroll->minimum(), 2);
     EXPECT_EQ(ui->MaxPlayScroll->maximum(), 256);
@@ -135,6 +137,20 @@ TEST_F(LaunchWindowTest, ScrollBarsRunUpsideDownAndFollowTheFields) {
     EXPECT_TRUE(ui->TimeScroll->isEnabled());
     ui->vsMaxRunes->setValue(40);
     EXPECT_EQ(ui->txtMaxRunes->text(), "40");
+
+    // The upper arrow increases the value, the lower one decreases it.
+    const int before = ui->MaxPlayScroll->value();
+    QTest::mouseClick(ui->MaxPlayScroll, Qt::LeftButton, {}, QPoint(8, 2));
+    EXPECT_EQ(ui->MaxPlayScroll->value(), before + 1);
+    QTest::mouseClick(ui->MaxPlayScroll, Qt::LeftButton, {},
+                      QPoint(8, ui->MaxPlayScroll->height() - 3));
+    EXPECT_EQ(ui->MaxPlayScroll->value(), before);
+    QTest::keyClick(ui->MaxPlayScroll, Qt::Key_Up);
+    EXPECT_EQ(ui->MaxPlayScroll->value(), before + 1);
+    QWheelEvent wheelUp(QPointF(8, 12), ui->MaxPlayScroll->mapToGlobal(QPointF(8, 12)), QPoint(),
+                        QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(ui->MaxPlayScroll, &wheelUp);
+    EXPECT_GT(ui->MaxPlayScroll->value(), before + 1);
 }
 
 TEST_F(LaunchWindowTest, PasswordIsRefusedOnLeavingButKept) {

@@ -10,6 +10,7 @@
 #include "ui/frmabout.h"
 #include "ui/gamedirboxes.h"
 #include "ui/mapchooser.h"
+#include "ui/upsidedownscrollbar.h"
 #include "ui/windowbusy.h"
 
 #include "ui_frmmain.h"
@@ -64,6 +65,9 @@ frmMain::frmMain(ProgramState& program, Prompter& prompter, QWidget* parent)
     gameDirs_ = std::make_unique<GameDirBoxes>(
         ui->cboPatchName, QList<QComboBox*>{ui->cboArmourGame, ui->cboMADGame, ui->cboEntitiesGame},
         program_);
+    for (QScrollBar* bar : {ui->MaxPlayScroll, ui->FragScroll, ui->TimeScroll,
+                            ui->vsArmourMaxTeamSize, ui->vsArmourMaxNumTeams, ui->vsMaxRunes})
+        UpsideDown::Apply(bar);
     connectHandlers();
     connectFlagHandlers();
     watchFocusAndMouse();

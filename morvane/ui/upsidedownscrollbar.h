@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QEvent>
+#include <QScrollBar>
+
+// Makes a vertical scroll bar run upside down: its top end is the largest value, and the
+// upper arrow, a click above the handle, the Up key and the wheel turned up all increase
+// the value. invertedAppearance turns the drawing round; with invertedControls off the keys
+// and the wheel count upwards; the arrows and the groove keep Qt's direction, so the steps a
+// mouse press triggers are turned round before the new value is taken.
+class UpsideDown : public QObject {
+  public:
+    static void Apply(QScrollBar* bar) {
+        bar->setInvertedAppearance(true);
+        bar->setInvertedControls(false);
+        auto* upsideDown = new UpsideDown(bar);
+        bar->installEventFilter(upsideDown);
+        QObject::connect(bar, &QAbstractSlider::actionTriggered, upsideDown,
+                         [upsideDown](int action) { upsideDown->turnRound(action); });
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress)
+            mousePressed_ = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            mousePressed_ = false;
+        return false;
+    }
+
+  private:
+    explicit UpsideDown(QScrollBar* bar) : QObject(bar), bar_(bar) {}
+
+    void turnRound(int action) {
+        if (!mousePressed_)
+            return;
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd:
+            bar_->setSliderPosition(bar_->value() - bar_->singleStep());
+            break;
+        case QAbstractSlider::SliderSingleStepSub:
+            bar_->setSliderPosition(bar_->value() + bar_->singleStep());
+            break;
+        case QAbstractSlider::SliderPageStepAdd:
+            bar_->setSliderPosition(bar_->value() - bar_->pageStep());
+            break;
+        case QAbstractSlider::SliderPageStepSub:
+            bar_->setSliderPosition(bar_->value() + bar_->pageStep());
+            break;
+        default:
+            break;
+        }
+    }
+
+    QScrollBar* bar_;
+    bool mousePressed_ = false;
+};
