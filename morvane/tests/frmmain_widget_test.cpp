@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -333,4 +334,23 @@ TEST_F(LaunchWindowTest, HiddenStartNeverShowsTheWindowAndEnds) {
     const QString log = ReadLog().mid(before);
     EXPECT_TRUE(log.contains("/go:now... hiding interface\r\n"));
     EXPECT_TRUE(log.contains("Closing Morvane - "));
+}
+
+TEST_F(LaunchWindowTest, RightClickOpensTheMenuOnFramesButNotOnTheirControls) {
+    start();
+    auto menuOpensOn = [](QWidget* target, QPoint pos) {
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                opened = popup->objectName();
+                popup->close();
+            }
+        });
+        QTest::mouseClick(target, Qt::RightButton, {}, pos);
+        QCoreApplication::processEvents();
+        return opened;
+    };
+    EXPECT_EQ(menuOpensOn(ui->fraDeathmatchFlags, QPoint(2, ui->fraDeathmatchFlags->height() - 3)),
+              "mnuRMB");
+    EXPECT_EQ(menuOpensOn(ui->chkDMFlag_0, QPoint(3, 3)), "");
 }
