@@ -1,5 +1,9 @@
 #include "launch/launchsettings.h"
 
+QString PatchName(const QString& gameDirText) {
+    return gameDirText.isEmpty() ? QStringLiteral("baseq2") : gameDirText;
+}
+
 QString PatchName(const LaunchSettings& settings) {
-    return settings.cboPatchName.isEmpty() ? QStringLiteral("baseq2") : settings.cboPatchName;
+    return PatchName(settings.cboPatchName);
 }

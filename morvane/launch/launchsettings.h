@@ -66,4 +66,5 @@ struct LaunchSettings {
 };
 
 // The current game directory: the game-dir text, or "baseq2" when it is empty.
+QString PatchName(const QString& gameDirText);
 QString PatchName(const LaunchSettings& settings);

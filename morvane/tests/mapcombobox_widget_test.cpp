@@ -1,5 +1,6 @@
 #include "content/maplist.h"
 #include "launch/launcheroptions.h"
+#include "launch/launchsettings.h"
 #include "launch/programstate.h"
 #include "platform/settingsstore.h"
 #include "support/fakequaketree.h"
@@ -83,9 +84,7 @@ class MapChooserTest : public testing::Test {
     }
 
     MapChooser Chooser(const ProgramState& state) {
-        return MapChooser(&box, &frame, state, options, [this] {
-            return gameDir.isEmpty() ? QStringLiteral("baseq2") : gameDir;
-        });
+        return MapChooser(&box, &frame, state, options, [this] { return PatchName(gameDir); });
     }
 
     FakeQuakeTree tree;

@@ -58,10 +58,8 @@ frmMain::frmMain(ProgramState& program, Prompter& prompter, QWidget* parent)
     FindIndexed(this, chkMADCTFDMFlags, QStringLiteral("chkMADCTFDMFlags"));
     ui->fraCover->hide();
     maps_ =
-        std::make_unique<MapChooser>(ui->cboMapName, ui->fraMapName, program_, options_, [this] {
-            const QString gameDir = ui->cboPatchName->currentText();
-            return gameDir.isEmpty() ? QStringLiteral("baseq2") : gameDir;
-        });
+        std::make_unique<MapChooser>(ui->cboMapName, ui->fraMapName, program_, options_,
+                                     [this] { return PatchName(ui->cboPatchName->currentText()); });
     gameDirs_ = std::make_unique<GameDirBoxes>(
         ui->cboPatchName, QList<QComboBox*>{ui->cboArmourGame, ui->cboMADGame, ui->cboEntitiesGame},
         program_);

@@ -134,6 +134,9 @@ class frmMain : public QWidget {
     void DedicatedServer_Click();
     void ListenServer_Click();
     void chkMPOptions_Click();
+    void EnableServerControls(bool on);
+    void EnableMapControls(bool on);
+    void EnableHostControls(bool on);
 
     // Deathmatch flags and launch menus (frmmain_dmflags.cpp, frmmain_launchmenus.cpp).
     void connectFlagHandlers();

@@ -357,6 +357,32 @@ void frmMain::ListenServer_Click() {
     optHost[1]->setEnabled(true);
 }
 
+// The server type, the three limits and the deathmatch flags: what only a hosted game uses.
+void frmMain::EnableServerControls(bool on) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui->ServeTypeFrame, ui->DedicatedServer, ui->ListenServer, ui->txtMaxPlayers,
+             ui->MaxPlayScroll, ui->PlayLabel, ui->txtFrag, ui->FragScroll, ui->FragLabel,
+             ui->txtTime, ui->TimeScroll, ui->TimeLabel, ui->fraDeathmatchFlags,
+             ui->chkExtraDMFlag})
+        w->setEnabled(on);
+    for (QCheckBox* box : chkDMFlag)
+        box->setEnabled(on);
+    ui->txtExtraDMFlag->setEnabled(on && ui->chkExtraDMFlag->isChecked());
+}
+
+void frmMain::EnableMapControls(bool on) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui->fraMapName, ui->cboMapName, ui->cmdRenameMap, ui->cmdDeleteMap, ui->cmdInsertMap})
+        w->setEnabled(on);
+}
+
+void frmMain::EnableHostControls(bool on) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui->MPSetings, ui->HostFrame, ui->lblHostMessage,
+                                         ui->cboHostName, optHost[0], optHost[1]})
+        w->setEnabled(on);
+}
+
 void frmMain::MultiPlayer(bool on) {
     if (!on)
         ui->tabGameType->setCurrentWidget(ui->tabStandard);
@@ -364,21 +390,10 @@ void frmMain::MultiPlayer(bool on) {
     if (on && optHost[1]->isChecked()) {
         Start_Game(false);
     } else {
-        for (QWidget* w : std::initializer_list<QWidget*>{
-                 ui->ServeTypeFrame,     ui->DedicatedServer, ui->ListenServer, ui->txtMaxPlayers,
-                 ui->MaxPlayScroll,      ui->PlayLabel,       ui->txtFrag,      ui->FragScroll,
-                 ui->FragLabel,          ui->txtTime,         ui->TimeScroll,   ui->TimeLabel,
-                 ui->fraDeathmatchFlags, ui->chkExtraDMFlag,  ui->MPSetings,    ui->HostFrame,
-                 ui->lblHostMessage,     ui->cboHostName,     optHost[0],       optHost[1],
-                 ui->cmdAddressBook})
-            w->setEnabled(on);
-        for (QCheckBox* box : chkDMFlag)
-            box->setEnabled(on);
-        ui->txtExtraDMFlag->setEnabled(on && ui->chkExtraDMFlag->isChecked());
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{ui->fraMapName, ui->cboMapName, ui->cmdRenameMap,
-                                             ui->cmdDeleteMap, ui->cmdInsertMap})
-            w->setEnabled(true);
+        EnableServerControls(on);
+        EnableHostControls(on);
+        ui->cmdAddressBook->setEnabled(on);
+        EnableMapControls(true);
     }
     if (!on)
         ui->cmdRun_Quake->setText(QStringLiteral("Run &Quake2"));
@@ -395,22 +410,10 @@ void frmMain::MultiPlayer(bool on) {
 
 void frmMain::Start_Game(bool host) {
     ui->cmdAddressBook->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             ui->ServeTypeFrame, ui->DedicatedServer, ui->ListenServer, ui->txtMaxPlayers,
-             ui->MaxPlayScroll, ui->PlayLabel, ui->txtFrag, ui->FragScroll, ui->FragLabel,
-             ui->txtTime, ui->TimeScroll, ui->TimeLabel, ui->fraDeathmatchFlags,
-             ui->chkExtraDMFlag})
-        w->setEnabled(host);
-    for (QCheckBox* box : chkDMFlag)
-        box->setEnabled(host);
-    ui->txtExtraDMFlag->setEnabled(host && ui->chkExtraDMFlag->isChecked());
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             ui->fraMapName, ui->cboMapName, ui->cmdRenameMap, ui->cmdDeleteMap, ui->cmdInsertMap})
-        w->setEnabled(host);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{ui->MPSetings, ui->HostFrame, ui->lblHostMessage,
-                                         ui->cboHostName, optHost[0], optHost[1]})
-        w->setEnabled(true);
+    EnableServerControls(host);
+    // A joined game takes its map from the server.
+    EnableMapControls(host);
+    EnableHostControls(true);
     ui->cmdRun_Quake->setText(host ? QStringLiteral("Host &Game") : QStringLiteral("Join &Game"));
 }
 
