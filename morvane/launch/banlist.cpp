@@ -1,10 +1,10 @@
 #include "launch/banlist.h"
 
 #include "launch/helpers.h"
+#include "platform/atomicwrite.h"
 #include "platform/winpath.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 QString BanListPath(const LaunchSettings& settings) {
     return PatchName(settings) + QStringLiteral("\\listip.cfg");
@@ -39,8 +39,7 @@ bool SaveIPBanList(const QString& path, const QStringList& list, int filterban,
     }
     bytes += "\r\n";
 
-    QSaveFile file(platform::ResolvePath(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!platform::WriteFileAtomically(platform::ResolvePath(path), bytes)) {
         state.DebugLog(QStringLiteral("\t# error saving listip.cfg"));
         return false;
     }

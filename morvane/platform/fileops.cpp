@@ -1,5 +1,6 @@
 #include "platform/fileops.h"
 
+#include "platform/atomicwrite.h"
 #include "platform/winpath.h"
 
 #include <QDir>
@@ -38,7 +39,7 @@ bool CopyFile(const QString& from, const QString& to, bool overwrite) {
             return false;
         }
     }
-    if (!output.commit()) {
+    if (!CommitSaveFile(output)) {
         return false;
     }
     QFile::setPermissions(target, input.permissions());
