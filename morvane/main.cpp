@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(AppTitle);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.morvane"));
     app.setQuitOnLastWindowClosed(false);
     ProgramState program(platform::RebuildCommandLine(app.arguments().mid(1)));
     QtPrompter prompter;

@@ -1,3 +1,4 @@
+#include "platform/owndirectory.h"
 #include "ui/messageboxerrordisplay.h"
 #include "ui/tfrmmain.h"
 #include "ui/tsplash.h"
@@ -6,6 +7,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.skarnfe"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto* splash = new TSplash;
     splash->show();
@@ -13,7 +15,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     MessageBoxErrorDisplay errors;
-    TfrmMain frmMain(QCoreApplication::applicationDirPath(), errors);
+    TfrmMain frmMain(platform::FrontEndDirectory(), errors);
     splash->setMainWindow(&frmMain);
     QObject::connect(&frmMain, &TfrmMain::Activated, splash, &TSplash::FormDeactivate);
     QObject::connect(&frmMain, &TfrmMain::Closed, &app, &QCoreApplication::quit);
