@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     MessageBoxErrorDisplay errors;
+    errors.setSplash(splash);
     TfrmMain frmMain(QCoreApplication::applicationDirPath(), errors);
     splash->setMainWindow(&frmMain);
     QObject::connect(&frmMain, &TfrmMain::Activated, splash, &TSplash::FormDeactivate);

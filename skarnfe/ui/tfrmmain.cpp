@@ -223,6 +223,12 @@ void TfrmMain::FormCreate() {
     ShowPage("General");
     connect(ui->ComboBox2, &QComboBox::editTextChanged, this, &TfrmMain::ComboBox2Change);
     connect(ui->ComboBox3, &QComboBox::editTextChanged, this, &TfrmMain::ComboBox3Change);
+    // Choosing an item (click or Enter) chooses its map also when the text stays the same,
+    // as when the list already shows it.
+    connect(ui->ComboBox2, &QComboBox::activated, this,
+            [this](int index) { ComboBox2Change(ui->ComboBox2->itemText(index)); });
+    connect(ui->ComboBox3, &QComboBox::activated, this,
+            [this](int index) { ComboBox3Change(ui->ComboBox3->itemText(index)); });
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
@@ -232,10 +238,13 @@ void TfrmMain::showEvent(QShowEvent* event) {
 }
 
 void TfrmMain::FormShow() {
+    const QString shownAtCreation = AutoPS->RestoreError();
     try {
         AutoPS->Restore();
     } catch (const FrontEndError& error) {
-        ShowError(error.message());
+        // The same file gives the same error the store showed while the window was created.
+        if (error.message() != shownAtCreation)
+            ShowError(error.message());
     }
     ui->IntEdit5->setEnabled(ui->CheckBox1->isChecked());
     ui->IntEdit6->setEnabled(ui->CheckBox2->isChecked());
