@@ -4,7 +4,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QComboBox>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace {
 
@@ -127,6 +129,29 @@ TEST_F(StoreWindowTest, UnreadableKeyIsShownOnceAndCostsNoOtherSetting) {
                              "IntEdit1.Text=''3''"})
         EXPECT_TRUE(lines.contains(line)) << line;
     EXPECT_EQ(errors.shown.size(), 1);
+}
+
+// The tool bar is the letter panel: restoring any of its properties from Pelm.ini rebuilds its
+// letter buttons only, and the window's controls on it stay and work.
+TEST_F(StoreWindowTest, PanelPropertiesFromTheFileLeaveTheToolBarWhole) {
+    const char* const lines[] = {
+        "ButtonWidth=20",    "ButtonHeight=20",    "ButtonLeftMargin=3", "ButtonTopMargin=3",
+        "ButtonXSpacing=0",  "ButtonYSpacing=0",   "BlankXSize=5",       "BlankYSize=5",
+        "CatchButtons=True", "AllowAllUp=True",
+    };
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        WritePelm(QByteArray("AlphaPanel1.") + line + "\r\nCheckBox6.Checked=True\r\n");
+        executed.clear();
+        auto window = NewWindow();
+        window->show();
+        for (const char* name : {"ComboBox1", "Panel2", "Win95SpeedButton2", "Win95SpeedButton4"})
+            EXPECT_TRUE(window->findChild<QWidget*>(name)) << name;
+        Get<QComboBox>(*window, "ComboBox1")->setCurrentIndex(1);
+        Get<QToolButton>(*window, "Win95SpeedButton3")->click();
+        EXPECT_EQ(executed.size(), 1);
+        EXPECT_TRUE(errors.shown.isEmpty()) << errors.shown.join('|').toStdString();
+    }
 }
 
 TEST_F(StoreWindowTest, ClosingSavesAndTheDestroyHookDoesNotSaveAgain) {
