@@ -2,6 +2,7 @@
 #include "support/frontendfixture.h"
 #include "ui/taboutbox.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -198,6 +199,33 @@ TEST_F(MainWindowTest, MapChoice) {
     EXPECT_EQ(MapName(), "skdm1");
     EXPECT_EQ(Get<QComboBox>(*window, "ComboBox3")->currentIndex(), 0);
     EXPECT_EQ(Get<QComboBox>(*window, "ComboBox2")->currentIndex(), 0);
+}
+
+// On a first start the mod's list already shows its first map; choosing it, by Enter or by a
+// click in the list, chooses that map all the same.
+TEST_F(MainWindowTest, ChoosingTheShownItemChoosesItsMap) {
+    ShowActive();
+    Get<QAction>(*window, "Map1")->trigger();
+    auto* skarn = Get<QComboBox>(*window, "ComboBox3");
+    skarn->setFocus();
+    QTest::keyClick(skarn->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(MapName(), "skstart");
+    EXPECT_EQ(Text("editChosenMap"), "The Skarn Gate");
+
+    Radio(14)->setChecked(true);
+    auto* original = Get<QComboBox>(*window, "ComboBox2");
+    original->showPopup();
+    QAbstractItemView* list = original->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const QRect first = list->visualRect(list->model()->index(0, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_EQ(MapName(), "dm1");
+    EXPECT_EQ(Text("editChosenMap"), "dm1");
+
+    window->Win95SpeedButton3Click();
+    QFile batch(frontEndDirectory.filePath("Skarn.bat"));
+    ASSERT_TRUE(batch.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(batch.readAll().endsWith("+map dm1\r\n"));
 }
 
 TEST_F(MainWindowTest, ResolutionMenus) {

@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 
@@ -223,12 +224,16 @@ void TfrmMain::FormCreate() {
     ShowPage("General");
     connect(ui->ComboBox2, &QComboBox::editTextChanged, this, &TfrmMain::ComboBox2Change);
     connect(ui->ComboBox3, &QComboBox::editTextChanged, this, &TfrmMain::ComboBox3Change);
-    // Choosing an item (click or Enter) chooses its map also when the text stays the same,
-    // as when the list already shows it.
+    // Choosing an item (a click in the list, or Enter) chooses its map also when the text
+    // stays the same, as when the list already shows it.
     connect(ui->ComboBox2, &QComboBox::activated, this,
             [this](int index) { ComboBox2Change(ui->ComboBox2->itemText(index)); });
     connect(ui->ComboBox3, &QComboBox::activated, this,
             [this](int index) { ComboBox3Change(ui->ComboBox3->itemText(index)); });
+    connect(ui->ComboBox2->lineEdit(), &QLineEdit::returnPressed, this,
+            [this] { ComboBox2Change(ui->ComboBox2->currentText()); });
+    connect(ui->ComboBox3->lineEdit(), &QLineEdit::returnPressed, this,
+            [this] { ComboBox3Change(ui->ComboBox3->currentText()); });
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
