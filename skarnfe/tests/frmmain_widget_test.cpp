@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -277,6 +279,36 @@ TEST_F(MainWindowTest, SizeIsFixed) {
     window->showMaximized();
     EXPECT_FALSE(window->isMaximized());
     EXPECT_EQ(window->windowTitle(), "OEM Skarn FE");
+}
+
+// Every caption fits its rectangle beside the box ("Port:" keeps its colon in 41 pixels), and
+// the status bar shows its lowered bevel.
+TEST_F(MainWindowTest, CaptionsFitAndTheStatusBarIsLowered) {
+    window->show();
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        const bool checkBox = qobject_cast<QCheckBox*>(button);
+        if (!checkBox && !qobject_cast<QRadioButton*>(button))
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room = button->style()->subElementRect(
+            checkBox ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option,
+            button);
+        EXPECT_GE(room.width(), button->fontMetrics().horizontalAdvance(button->text()))
+            << button->objectName().toStdString();
+    }
+    EXPECT_EQ(Box(14)->width(), 41);
+
+    QWidget* bar = Widget("StatusBar");
+    const QImage image = bar->grab().toImage();
+    const int middle = image.width() / 2;
+    const QRgb dark = bar->palette().color(QPalette::Dark).rgb();
+    const QRgb light = bar->palette().color(QPalette::Light).rgb();
+    EXPECT_EQ(image.pixel(middle, 0), dark);
+    EXPECT_EQ(image.pixel(0, image.height() / 2), dark);
+    EXPECT_EQ(image.pixel(middle, image.height() - 1), light);
+    EXPECT_EQ(image.pixel(image.width() - 1, image.height() / 2), light);
 }
 
 TEST_F(MainWindowTest, AboutBoxIsModal) {

@@ -6,6 +6,7 @@
 #include "persist/autopropertiesstore.h"
 #include "platform/errordisplay.h"
 #include "platform/frontenderror.h"
+#include "ui/classicmetricsstyle.h"
 #include "ui/taboutbox.h"
 #include "ui_frmmain.h"
 
@@ -39,6 +40,15 @@ TfrmMain::TfrmMain(const QString& frontEndDirectory, ErrorDisplay& errors, FileE
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     ui->StatusBar->setFixedHeight(22);
+    // The lowered bevel of the classic status panel.
+    ui->StatusBar->setStyleSheet("#StatusBar { border: 1px solid; border-color: palette(dark) "
+                                 "palette(light) palette(light) palette(dark); }");
+    auto* classic = new ClassicMetricsStyle;
+    classic->setParent(this);
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
+            button->setStyle(classic);
+    }
     setContextMenuPolicy(Qt::CustomContextMenu);
     SetPictures();
     BuildMenus();
