@@ -225,8 +225,8 @@ void TAutoPropertiesStore::Restore() {
     restoreError_.clear();
     QList<platform::ProfilePair> pairs;
     try {
-        for (const platform::ProfilePair& pair : platform::ReadProfileSection(
-                 platform::ProfileFilePath(IniFileName()), IniSection())) {
+        for (const platform::ProfilePair& pair :
+             platform::ReadProfileSection(platform::ProfileFilePath(IniFileName()), IniSection())) {
             if (!pair.second.isEmpty() && pair.first.contains('.'))
                 pairs.append(pair);
         }

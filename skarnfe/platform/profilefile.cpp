@@ -26,9 +26,8 @@ QList<RawLine> SplitLines(const QByteArray& bytes) {
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         if (bytes[i] != '\n' && bytes[i] != '\r')
             continue;
-        const qsizetype endSize = bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'
-                                      ? 2
-                                      : 1;
+        const qsizetype endSize =
+            bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n' ? 2 : 1;
         lines.append({bytes.mid(start, i - start), bytes.mid(i, endSize)});
         i += endSize - 1;
         start = i + 1;

@@ -7,7 +7,7 @@ namespace platform {
 
 // How a file is replaced when the new file cannot be made beside it.
 enum class InPlaceFallback {
-    Never,             // the write fails
+    Never,                   // the write fails
     WhenDirectoryIsReadOnly, // a writable file in a read-only directory is written in place
 };
 

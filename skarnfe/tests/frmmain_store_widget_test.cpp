@@ -2,9 +2,9 @@
 #include "support/frontendfixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QComboBox>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -124,9 +124,9 @@ TEST_F(StoreWindowTest, UnreadableKeyIsShownOnceAndCostsNoOtherSetting) {
     window->Win95SpeedButton3Click();
     EXPECT_EQ(executed.size(), 1);
     const QStringList lines = PelmLines();
-    for (const char* line : {"CheckBox1.Checked=False", "CheckBox6.Checked=True",
-                             "CheckBox2.Checked=True", "Edit1.Text=''Ranger''",
-                             "IntEdit1.Text=''3''"})
+    for (const char* line :
+         {"CheckBox1.Checked=False", "CheckBox6.Checked=True", "CheckBox2.Checked=True",
+          "Edit1.Text=''Ranger''", "IntEdit1.Text=''3''"})
         EXPECT_TRUE(lines.contains(line)) << line;
     EXPECT_EQ(errors.shown.size(), 1);
 }
@@ -135,8 +135,8 @@ TEST_F(StoreWindowTest, UnreadableKeyIsShownOnceAndCostsNoOtherSetting) {
 // letter buttons only, and the window's controls on it stay and work.
 TEST_F(StoreWindowTest, PanelPropertiesFromTheFileLeaveTheToolBarWhole) {
     const char* const lines[] = {
-        "ButtonWidth=20",    "ButtonHeight=20",    "ButtonLeftMargin=3", "ButtonTopMargin=3",
-        "ButtonXSpacing=0",  "ButtonYSpacing=0",   "BlankXSize=5",       "BlankYSize=5",
+        "ButtonWidth=20",    "ButtonHeight=20",  "ButtonLeftMargin=3", "ButtonTopMargin=3",
+        "ButtonXSpacing=0",  "ButtonYSpacing=0", "BlankXSize=5",       "BlankYSize=5",
         "CatchButtons=True", "AllowAllUp=True",
     };
     for (const char* line : lines) {

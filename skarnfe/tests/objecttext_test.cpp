@@ -48,7 +48,8 @@ TEST(ObjectText, CutNeverSplitsASurrogatePair) {
     for (qsizetype before = 248; before <= 253; ++before) {
         const QString value = QString(before, 'x') + emoji + "y";
         const QString parsed = ParseValue(StringText(value, 255)).text;
-        const QString expected = before + 2 + 2 <= 255 ? value.left(before + 2) : value.left(before);
+        const QString expected =
+            before + 2 + 2 <= 255 ? value.left(before + 2) : value.left(before);
         EXPECT_EQ(parsed.left(before + 2), expected) << before;
         EXPECT_FALSE(parsed.back().isHighSurrogate()) << before;
     }

@@ -1,5 +1,5 @@
-#include "platform/profilefile.h"
 #include "platform/frontenderror.h"
+#include "platform/profilefile.h"
 
 #include "support/printers.h"
 #include <QDir>
@@ -110,7 +110,8 @@ TEST(ProfileFile, OtherLinesAreKeptByteForByte) {
     while (others.size() < 64 * 1024)
         others += "[J\xf6rg]\r\nname=J\xf6rg \xe9t\xe9\n; \x80\xff\rkey = value  \r\n";
     WriteFile(path, others + "[settings]\r\nold=1\r\n[after]\nlast=\xf6");
-    ASSERT_TRUE(platform::ReplaceProfileSection(path, "settings", {{"Edit1.Text", "''J\u00f6rg''"}}));
+    ASSERT_TRUE(
+        platform::ReplaceProfileSection(path, "settings", {{"Edit1.Text", "''J\u00f6rg''"}}));
     EXPECT_EQ(ReadFile(path), others + "[after]\nlast=\xf6\r\n[settings]\r\n" +
                                   QString("Edit1.Text=''J\u00f6rg''").toLocal8Bit() + "\r\n");
 }
@@ -152,10 +153,11 @@ TEST(ProfileFile, WritesThroughASymbolicLink) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
     WriteFile(dir.filePath("real/Pelm.ini"), "[other]\r\nk=1\r\n");
     ASSERT_TRUE(QFile::link("real/Pelm.ini", dir.filePath("Pelm.ini")));
-    ASSERT_TRUE(platform::ReplaceProfileSection(dir.filePath("Pelm.ini"), "settings",
-                                                {{"a.b", "True"}}));
+    ASSERT_TRUE(
+        platform::ReplaceProfileSection(dir.filePath("Pelm.ini"), "settings", {{"a.b", "True"}}));
     EXPECT_TRUE(QFileInfo(dir.filePath("Pelm.ini")).isSymLink());
-    EXPECT_EQ(ReadFile(dir.filePath("real/Pelm.ini")), "[other]\r\nk=1\r\n[settings]\r\na.b=True\r\n");
+    EXPECT_EQ(ReadFile(dir.filePath("real/Pelm.ini")),
+              "[other]\r\nk=1\r\n[settings]\r\na.b=True\r\n");
 }
 
 TEST(ProfileFile, UnwritableFileFails) {

@@ -42,8 +42,8 @@ QString WhyNoPrivateMounts() {
     if (QStandardPaths::findExecutable("unshare").isEmpty())
         return "unshare is not installed";
     QTemporaryDir dir;
-    const Outcome outcome = RunProgram("unshare", {"-m", "--propagation", "private", "mount", "-t",
-                                            "tmpfs", "tmpfs", dir.path()});
+    const Outcome outcome = RunProgram(
+        "unshare", {"-m", "--propagation", "private", "mount", "-t", "tmpfs", "tmpfs", dir.path()});
     if (outcome.exitCode != 0)
         return "unshare -m cannot mount a tmpfs here (" + outcome.errors.trimmed() + ")";
     return {};
@@ -80,13 +80,13 @@ base64 -w0 "$1/Pelm.ini"; echo
 base64 -w0 "$1/Skarn.bat"; echo
 ls -A "$1"
 )";
-    const Outcome outcome =
-        RunProgram("unshare", {"-m", "--propagation", "private", "sh", "-c", script, "sh",
-                        mountPoint.path(), SKARNFE_WRITEPROBE, pelm.toBase64(), bat.toBase64()});
+    const Outcome outcome = RunProgram(
+        "unshare", {"-m", "--propagation", "private", "sh", "-c", script, "sh", mountPoint.path(),
+                    SKARNFE_WRITEPROBE, pelm.toBase64(), bat.toBase64()});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors.toStdString();
     EXPECT_EQ(outcome.lines, QStringList({"Unable to write to " + mountPoint.path() + "/Pelm.ini",
-                                          "Disk full", pelm.toBase64(), bat.toBase64(),
-                                          "Pelm.ini", "Skarn.bat", "filler", ""}));
+                                          "Disk full", pelm.toBase64(), bat.toBase64(), "Pelm.ini",
+                                          "Skarn.bat", "filler", ""}));
 }
 
 // A writable Pelm.ini in a directory the user may not write is written in place, as the
@@ -108,8 +108,8 @@ TEST(SaveWholeFile, WritablePelmInAReadOnlyDirectoryIsWrittenInPlace) {
     if (!runAs.isEmpty()) {
         ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
     }
-    const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                          QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                          QFile::ReadOther | QFile::ExeOther;
     ASSERT_TRUE(QFile::setPermissions(base.path(), readOnly | QFile::WriteOwner));
     ASSERT_TRUE(QFile::setPermissions(dir, readOnly));
 

@@ -38,15 +38,15 @@ class QuakeServerTest : public testing::Test {
         QStringList arguments = platform::SplitCommandLine(batchLine);
         arguments.removeFirst();
         QStringList queries;
-        for (const char* name : {"skill", "deathmatch", "coop", "teamplay", "timelimit",
-                                 "fraglimit", "hostname", "maxplayers", "gamedir", "r_shadows",
-                                 "gl_polyblend", "gl_flashblend"})
+        for (const char* name :
+             {"skill", "deathmatch", "coop", "teamplay", "timelimit", "fraglimit", "hostname",
+              "maxplayers", "gamedir", "r_shadows", "gl_polyblend", "gl_flashblend"})
             queries << QString("+") + name;
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start("unshare", QStringList{"-n", server, "-basedir", base.path(), "-nohome",
-                                             "+set", "r_shadows", "0", "+set", "gl_polyblend",
-                                             "1", "+set", "gl_flashblend", "1"} +
+                                             "+set", "r_shadows", "0", "+set", "gl_polyblend", "1",
+                                             "+set", "gl_flashblend", "1"} +
                                      arguments + queries + QStringList{"+quit"});
         if (!process.waitForFinished(30000)) {
             process.kill();
@@ -94,13 +94,13 @@ TEST_F(QuakeServerTest, WorkedExampleLine) {
     ASSERT_EQ(line, "glquake.exe +skill 2 +name \"Ranger\" +color 4 12 -nocdaudio +deathmatch 1 "
                     "-listen 8 +timelimit 15 +fraglimit 20 -width 800 -height 600 -bpp 16 "
                     "+r_shadows 1 -zone 512 -game skarn +map e1m1");
-    EXPECT_EQ(Reports(Console(line)),
-              QStringList({"\"skill\" is \"2\"", "\"deathmatch\" is \"1\"", "\"coop\" is \"0\"",
-                           "\"teamplay\" is \"0\"", "\"timelimit\" is \"15\"",
-                           "\"fraglimit\" is \"20\"", "\"hostname\" is \"UNNAMED\"",
-                           "\"maxplayers\" is \"8\"", "gamedirs active: skarn",
-                           "\"r_shadows\" is \"1\"", "\"gl_polyblend\" is \"1\"",
-                           "\"gl_flashblend\" is \"1\""}));
+    EXPECT_EQ(
+        Reports(Console(line)),
+        QStringList({"\"skill\" is \"2\"", "\"deathmatch\" is \"1\"", "\"coop\" is \"0\"",
+                     "\"teamplay\" is \"0\"", "\"timelimit\" is \"15\"", "\"fraglimit\" is \"20\"",
+                     "\"hostname\" is \"UNNAMED\"", "\"maxplayers\" is \"8\"",
+                     "gamedirs active: skarn", "\"r_shadows\" is \"1\"",
+                     "\"gl_polyblend\" is \"1\"", "\"gl_flashblend\" is \"1\""}));
 }
 
 TEST_F(QuakeServerTest, CooperativeDedicatedLine) {
@@ -122,12 +122,11 @@ TEST_F(QuakeServerTest, CooperativeDedicatedLine) {
     const QStringList reports =
         Reports(Console(BatchLine(s))).filter(QRegularExpression("^(?!\"deathmatch\")"));
     EXPECT_EQ(reports,
-              QStringList({"\"skill\" is \"3\"", "\"coop\" is \"1\"",
-                           "\"teamplay\" is \"1\"", "\"timelimit\" is \"0\"",
-                           "\"fraglimit\" is \"0\"", "\"hostname\" is \"Skarn Coop\"",
-                           "\"maxplayers\" is \"4\"", "gamedirs active: skarn",
-                           "\"r_shadows\" is \"0\"", "\"gl_polyblend\" is \"0\"",
-                           "\"gl_flashblend\" is \"0\""}));
+              QStringList({"\"skill\" is \"3\"", "\"coop\" is \"1\"", "\"teamplay\" is \"1\"",
+                           "\"timelimit\" is \"0\"", "\"fraglimit\" is \"0\"",
+                           "\"hostname\" is \"Skarn Coop\"", "\"maxplayers\" is \"4\"",
+                           "gamedirs active: skarn", "\"r_shadows\" is \"0\"",
+                           "\"gl_polyblend\" is \"0\"", "\"gl_flashblend\" is \"0\""}));
 }
 
 } // namespace
