@@ -37,7 +37,8 @@ QList<RawLine> SplitLines(const QByteArray& bytes) {
     return lines;
 }
 
-enum class FileState { Read, Missing, Refused };
+// Missing and unreadable files read as empty; only a missing one may be written anew.
+enum class FileState { Read, Missing, Unreadable, Refused };
 
 // The bytes of the file, when it is a regular file within the size bound; `why` says why not.
 FileState ReadBytes(const QString& path, QByteArray& bytes, QString& why) {
@@ -54,7 +55,7 @@ FileState ReadBytes(const QString& path, QByteArray& bytes, QString& why) {
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return FileState::Missing;
+        return FileState::Unreadable;
     bytes = file.read(MaxProfileFileSize + 1);
     if (bytes.size() > MaxProfileFileSize) {
         why = "Cannot read " + path + ": larger than 16 MB";
@@ -127,7 +128,9 @@ bool ReplaceProfileSection(const QString& path, const QString& section,
                            const QList<ProfilePair>& pairs) {
     QByteArray bytes;
     QString why;
-    if (ReadBytes(path, bytes, why) == FileState::Refused)
+    const FileState state = ReadBytes(path, bytes, why);
+    // Lines that cannot be read cannot be kept.
+    if (state == FileState::Refused || state == FileState::Unreadable)
         return false;
     QByteArray text;
     text.reserve(bytes.size());
