@@ -49,7 +49,7 @@ class TAutoPropertiesStore : public QObject {
 
     // The after-loading step, run once the owner and its components exist: hooks the owner's
     // close (a window's Close event saves when the store is active) and, when active,
-    // restores. An error of that restore is shown and ends it at its component.
+    // restores. An error of that restore is shown.
     void Loaded();
     // The owner's destroy hook: saves when active and nothing was saved since the last restore.
     // Errors are shown.
