@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     MessageBoxErrorDisplay errors;
+    errors.setSplash(splash);
     TfrmMain frmMain(platform::FrontEndDirectory(), errors);
     splash->setMainWindow(&frmMain);
     QObject::connect(&frmMain, &TfrmMain::Activated, splash, &TSplash::FormDeactivate);

@@ -1,11 +1,10 @@
 #include "launch/batchfile.h"
 
 #include "platform/frontenderror.h"
+#include "platform/savefile.h"
 
 #include <QDir>
-#include <QFile>
 #include <cerrno>
-#include <cstdio>
 
 namespace {
 
@@ -34,10 +33,6 @@ QString InOutErrorText(int error) {
     }
 }
 
-[[noreturn]] void RaiseInOutError() {
-    throw FrontEndError(InOutErrorText(errno));
-}
-
 } // namespace
 
 QString BatchFilePath(const QString& frontEndDirectory) {
@@ -45,18 +40,6 @@ QString BatchFilePath(const QString& frontEndDirectory) {
 }
 
 void WriteBatchFile(const QString& path, const QString& line) {
-    QFile::remove(path);
-    const QByteArray content = line.toLocal8Bit() + "\r\n";
-    errno = 0;
-    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
-    if (!file)
-        RaiseInOutError();
-    if (std::fwrite(content.constData(), 1, content.size(), file) != size_t(content.size())) {
-        const int error = errno;
-        std::fclose(file);
-        errno = error;
-        RaiseInOutError();
-    }
-    if (std::fclose(file) != 0)
-        RaiseInOutError();
+    if (const int error = platform::SaveWholeFile(path, line.toLocal8Bit() + "\r\n"))
+        throw FrontEndError(InOutErrorText(error));
 }

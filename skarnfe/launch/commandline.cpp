@@ -73,11 +73,11 @@ QString OptionText(const RunSettings& s) {
     if (s.CheckBox21 && s.CheckBox18)
         text += " -width " + s.IntEdit11 + " -height " + s.IntEdit12 + " -bpp " + s.IntEdit13;
     if (s.CheckBox21 && s.CheckBox19)
-        text += " -gl_polybend 0";
+        text += " +gl_polyblend 0";
     if (s.CheckBox21 && s.CheckBox20)
-        text += " -gl_flashbend 0";
+        text += " +gl_flashblend 0";
     if (s.CheckBox21 && s.CheckBox22)
-        text += " -r_shadows 1";
+        text += " +r_shadows 1";
     text += s.editExtra;
     text += " -game skarn";
     return text;

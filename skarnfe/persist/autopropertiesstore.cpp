@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QHash>
 #include <QMetaProperty>
 #include <algorithm>
 #include <optional>
@@ -219,53 +220,63 @@ void TAutoPropertiesStore::Save() {
     emit OnAfterSave(this);
 }
 
-QObject* TAutoPropertiesStore::FindComponent(const QString& name) const {
-    QObject* owner = parent();
-    if (!owner)
-        return nullptr;
-    const QList<QObject*> components = owner->findChildren<QObject*>();
-    for (QObject* component : components) {
-        if (component->objectName().compare(name, Qt::CaseInsensitive) == 0)
-            return component;
-    }
-    return owner->objectName() == name ? owner : nullptr;
-}
-
 void TAutoPropertiesStore::Restore() {
     savedSinceRestore_ = false;
+    restoreError_.clear();
     QList<platform::ProfilePair> pairs;
-    for (const platform::ProfilePair& pair :
-         platform::ReadProfileSection(platform::ProfileFilePath(IniFileName()), IniSection())) {
-        if (!pair.second.isEmpty() && pair.first.contains('.'))
-            pairs.append(pair);
+    try {
+        for (const platform::ProfilePair& pair :
+             platform::ReadProfileSection(platform::ProfileFilePath(IniFileName()), IniSection())) {
+            if (!pair.second.isEmpty() && pair.first.contains('.'))
+                pairs.append(pair);
+        }
+    } catch (const FrontEndError& error) {
+        restoreError_ = error.message();
+        throw;
     }
     emit OnBeforeRestore(this);
+    // The owner's components by name without regard to case; the first of a name wins.
+    QHash<QString, QObject*> components;
+    if (QObject* owner = parent()) {
+        for (QObject* component : owner->findChildren<QObject*>()) {
+            const QString name = component->objectName().toCaseFolded();
+            if (!name.isEmpty() && !components.contains(name))
+                components.insert(name, component);
+        }
+    }
+    QStringList problems;
     for (qsizetype start = 0; start < pairs.size();) {
         const QString name = pairs[start].first.section('.', 0, 0).trimmed();
         qsizetype end = start + 1;
         while (end < pairs.size() && pairs[end].first.section('.', 0, 0).trimmed().compare(
                                          name, Qt::CaseInsensitive) == 0)
             ++end;
-        if (QObject* component = FindComponent(name)) {
-            // The whole run is read before any value is applied, as the window description
-            // of the component is converted as one piece.
-            QList<std::pair<QString, objecttext::Value>> values;
-            for (qsizetype i = start; i < end; ++i) {
-                const QString& key = pairs[i].first;
-                const QString line =
-                    (key.mid(key.indexOf('.') + 1) + '=' + pairs[i].second).left(MaxLineLength);
-                const qsizetype equals = line.indexOf('=');
-                values.append(
-                    {line.left(equals).trimmed(), objecttext::ParseValue(line.mid(equals + 1))});
-            }
-            for (const auto& [path, value] : values) {
+        QObject* component = components.value(name.toCaseFolded());
+        if (!component && parent() && parent()->objectName() == name)
+            component = parent();
+        for (qsizetype i = start; component && i < end; ++i) {
+            const QString& key = pairs[i].first;
+            const QString line =
+                (key.mid(key.indexOf('.') + 1) + '=' + pairs[i].second).left(MaxLineLength);
+            const qsizetype equals = line.indexOf('=');
+            const QString path = line.left(equals).trimmed();
+            // A key that cannot be applied is left out; the others still are, so one bad value
+            // costs no other setting, and the next save writes it anew from its component.
+            try {
+                const objecttext::Value value = objecttext::ParseValue(line.mid(equals + 1));
                 const QMetaProperty property = FindProperty(component, path);
                 if (!property.isValid() || !property.isWritable())
                     throw FrontEndError("Property " + path + " does not exist");
                 property.write(component, ToPropertyValue(property, value));
+            } catch (const FrontEndError& error) {
+                problems.append("Error reading " + key + ": " + error.message());
             }
         }
         start = end;
     }
     emit OnAfterRestore(this);
+    if (!problems.isEmpty()) {
+        restoreError_ = problems.join('\n');
+        throw FrontEndError(restoreError_);
+    }
 }

@@ -49,7 +49,7 @@ class TAutoPropertiesStore : public QObject {
 
     // The after-loading step, run once the owner and its components exist: hooks the owner's
     // close (a window's Close event saves when the store is active) and, when active,
-    // restores. An error of that restore is shown and ends it at its component.
+    // restores. An error of that restore is shown.
     void Loaded();
     // The owner's destroy hook: saves when active and nothing was saved since the last restore.
     // Errors are shown.
@@ -59,9 +59,13 @@ class TAutoPropertiesStore : public QObject {
     // section first. Does nothing without an owner or items. Throws FrontEndError("Unable to
     // write to " + file name) when the file cannot be written.
     void Save();
-    // Reads the section and applies it key by key. A value that cannot be applied throws
-    // FrontEndError; the components before it keep their restored values.
+    // Reads the section and applies it key by key. A key whose value cannot be applied is
+    // skipped and the rest still applied; then FrontEndError names every such key ("Error
+    // reading CheckBox1.Checked: Invalid property value", one line each). A file that cannot be
+    // read throws FrontEndError before anything is applied.
     void Restore();
+    // The error of the last Restore, empty when it applied every key.
+    const QString& RestoreError() const { return restoreError_; }
     bool SavedSinceRestore() const { return savedSinceRestore_; }
 
   signals:
@@ -75,13 +79,13 @@ class TAutoPropertiesStore : public QObject {
 
   private:
     void SaveShowingErrors();
-    QObject* FindComponent(const QString& name) const;
     void CollectTree(QObject* object, QList<QObject*>& objects) const;
     const Item* FindItem(const QObject* component) const;
 
     QList<Item> items_;
     QString iniFileName_;
     QString iniSection_;
+    QString restoreError_;
     ErrorDisplay* errorDisplay_ = nullptr;
     ChildrenFunction getChildren_ = [](const QObject* object) { return object->children(); };
     bool active_ = false;

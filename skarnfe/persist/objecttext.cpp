@@ -50,6 +50,14 @@ QString ReadString(const QString& text, qsizetype& pos) {
     return value;
 }
 
+// The text without a last high surrogate whose low half has been cut away, so a cut never
+// leaves half a character.
+QString WithoutSplitPair(QString text) {
+    if (!text.isEmpty() && text.back().isHighSurrogate())
+        text.chop(1);
+    return text;
+}
+
 } // namespace
 
 QString BooleanText(bool value) {
@@ -82,10 +90,10 @@ QString StringText(const QString& value) {
 QString StringText(const QString& value, qsizetype maxLength) {
     // Every character takes at least one character of the form, so no longer prefix fits.
     QString cut = value.left(maxLength);
-    QString text = StringText(cut);
+    QString text = StringText(WithoutSplitPair(cut));
     while (text.size() > maxLength && !cut.isEmpty()) {
         cut.chop(1);
-        text = StringText(cut);
+        text = StringText(WithoutSplitPair(cut));
     }
     return text;
 }

@@ -16,7 +16,8 @@ QString BooleanText(bool value);
 QString StringText(const QString& value);
 
 // The same, for a text form at most `maxLength` characters long: characters are dropped from
-// the end of the string until its form fits, so the form always stays a whole string.
+// the end of the string until its form fits, so the form always stays a whole string, and a
+// character made of a surrogate pair goes whole or not at all.
 QString StringText(const QString& value, qsizetype maxLength);
 
 // A value read back from its text form.

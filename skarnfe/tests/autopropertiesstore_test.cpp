@@ -156,32 +156,40 @@ TEST_F(StoreTest, RestoresThroughSettersInKeyOrder) {
     EXPECT_EQ(after.count(), 1);
 }
 
-TEST_F(StoreTest, UnreadableValueEndsRestoreAtItsComponent) {
+// One key that cannot be applied costs that key only: the keys after it, of its own component
+// and of the others, are still applied, and the error names the key.
+TEST_F(StoreTest, UnreadableKeyIsSkippedAndTheRestApplied) {
     Probe one(&owner, "CheckBox6", &log);
     Probe bad(&owner, "CheckBox1", &log);
     Probe three(&owner, "CheckBox2", &log);
     const std::pair<QString, QString> cases[] = {
-        {"Maybe", "Invalid property value"},
-        {"'open", "Invalid string constant"},
-        {"12", "Invalid property value"},
+        {"CheckBox1.Checked=Maybe", "Error reading CheckBox1.Checked: Invalid property value"},
+        {"CheckBox1.Checked='open", "Error reading CheckBox1.Checked: Invalid string constant"},
+        {"CheckBox1.Checked=12", "Error reading CheckBox1.Checked: Invalid property value"},
+        {"CheckBox1.Colour=True", "Error reading CheckBox1.Colour: Property Colour does not exist"},
     };
-    for (const auto& [value, message] : cases) {
+    for (const auto& [line, message] : cases) {
         log.clear();
+        const qsizetype equals = line.indexOf('=');
         WriteSection({{"CheckBox6.Checked", "True"},
                       {"CheckBox1.Text", "''first''"},
-                      {"CheckBox1.Checked", value},
+                      {line.left(equals), line.mid(equals + 1)},
+                      {"CheckBox1.Left", "3"},
                       {"CheckBox2.Checked", "True"}});
         try {
             store.Restore();
-            ADD_FAILURE() << "restored " << value.toStdString();
+            ADD_FAILURE() << "restored " << line.toStdString();
         } catch (const FrontEndError& error) {
             EXPECT_EQ(error.message(), message);
         }
-        const QStringList applied{"CheckBox6.checked=true", "CheckBox1.text=first"};
-        EXPECT_EQ(log, value == "'open" ? applied.mid(0, 1) : applied) << value.toStdString();
+        EXPECT_EQ(store.RestoreError(), message);
+        EXPECT_EQ(log, QStringList({"CheckBox6.checked=true", "CheckBox1.text=first",
+                                    "CheckBox1.left=3", "CheckBox2.checked=true"}))
+            << line.toStdString();
     }
-    WriteSection({{"CheckBox6.Colour", "True"}});
-    EXPECT_THROW(store.Restore(), FrontEndError);
+    WriteSection({{"CheckBox6.Checked", "True"}});
+    store.Restore();
+    EXPECT_EQ(store.RestoreError(), "");
 }
 
 TEST_F(StoreTest, LoadedShowsARestoreErrorAndCarriesOn) {
@@ -192,7 +200,8 @@ TEST_F(StoreTest, LoadedShowsARestoreErrorAndCarriesOn) {
     EXPECT_TRUE(display.shown.isEmpty()) << "inactive store restores nothing";
     store.setActive(true);
     store.Loaded();
-    EXPECT_EQ(display.shown, QStringList{"Invalid property value"});
+    EXPECT_EQ(display.shown,
+              QStringList{"Error reading CheckBox1.Checked: Invalid property value"});
 }
 
 TEST_F(StoreTest, DestroyHookSavesOnlyWhenNothingWasSavedSinceRestore) {

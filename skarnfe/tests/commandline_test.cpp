@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "glquake.exe +skill 2 +name \"Ranger\" +color 4 12 -nocdaudio +deathmatch 1 "
                  "-listen 8 +timelimit 15 +fraglimit 20 -width 800 -height 600 -bpp 16 "
-                 "-r_shadows 1 -zone 512 -game skarn +map e1m1"},
+                 "+r_shadows 1 -zone 512 -game skarn +map e1m1"},
         LineCase{"WinQuakeFast",
                  [](RunSettings& s) {
                      s.CheckBox16 = true;
@@ -140,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "+map "},
         LineCase{"GLQuakeOptions",
                  [](RunSettings& s) { s.CheckBox21 = s.CheckBox19 = s.CheckBox20 = true; },
-                 "glquake.exe +skill 1 +name \"\" +color 1 1 +deathmatch 1 -gl_polybend 0 "
-                 "-gl_flashbend 0 -game skarn +map "},
+                 "glquake.exe +skill 1 +name \"\" +color 1 1 +deathmatch 1 +gl_polyblend 0 "
+                 "+gl_flashblend 0 -game skarn +map "},
         LineCase{"GLQuakeOptionsNeedGLQuake",
                  [](RunSettings& s) {
                      s.CheckBox18 = s.CheckBox19 = s.CheckBox20 = s.CheckBox22 = true;

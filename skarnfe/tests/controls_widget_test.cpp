@@ -55,16 +55,20 @@ TEST(TAlphaPanel, LaysOutLettersGapsAndRows) {
     EXPECT_EQ(ButtonPositions(panel), QList<QPoint>({{2, 2}, {2, 1}}));
 }
 
-TEST(TAlphaPanel, LayoutChangeRebuildsAndDropsOtherControls) {
+// The panel rebuilds only the letter buttons it made: a window's own controls on it (the tool
+// bar's buttons and page chooser) outlive every layout change.
+TEST(TAlphaPanel, LayoutChangeRebuildsOnlyTheLetterButtons) {
     TAlphaPanel panel;
     panel.setAlphaButtons({"AB"});
-    auto* other = new QWidget(&panel);
+    auto* other = new QToolButton(&panel);
     QSignalSpy gone(other, &QObject::destroyed);
     panel.setButtonWidth(18);
-    EXPECT_EQ(gone.count(), 0) << "same value changes nothing";
     panel.setButtonWidth(20);
-    EXPECT_EQ(gone.count(), 1);
-    EXPECT_EQ(ButtonPositions(panel), QList<QPoint>({{2, 2}, {21, 2}}));
+    EXPECT_EQ(panel.FindButton('B')->pos(), QPoint(21, 2));
+    panel.setAlphaButtons({"C"});
+    EXPECT_EQ(gone.count(), 0);
+    EXPECT_EQ(panel.findChildren<QToolButton*>().size(), 2);
+    EXPECT_EQ(panel.FindButton('C')->pos(), QPoint(2, 2));
 }
 
 TEST(TAlphaPanel, CatchButtonsKeepOneLetterPressed) {

@@ -41,7 +41,7 @@ QByteArray WaitForFile(const QString& path) {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly)) {
             const QByteArray content = file.readAll();
-            if (content.endsWith('\n'))
+            if (content.endsWith("end\n"))
                 return content;
         }
         QThread::msleep(20);

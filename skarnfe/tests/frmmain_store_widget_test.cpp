@@ -2,9 +2,11 @@
 #include "support/frontendfixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace {
 
@@ -102,22 +104,54 @@ TEST_F(StoreWindowTest, RestoreRunsHandlersInKeyOrder) {
     EXPECT_TRUE(errors.shown.isEmpty());
 }
 
-// One unreadable value must not keep the front end from starting: the error is shown, the
-// restore ends at that component, and the window works.
-TEST_F(StoreWindowTest, UnreadableValueIsShownAndTheWindowStillStarts) {
-    WritePelm("CheckBox6.Checked=True\r\nCheckBox1.Checked=Maybe\r\nCheckBox2.Checked=True\r\n");
+// A bad key between good ones: one error naming it, every other setting restored, and the
+// next save writes the key anew from its box and keeps the rest.
+TEST_F(StoreWindowTest, UnreadableKeyIsShownOnceAndCostsNoOtherSetting) {
+    WritePelm("CheckBox6.Checked=True\r\nCheckBox1.Checked=Maybe\r\nCheckBox2.Checked=True\r\n"
+              "Edit1.Text=''Ranger''\r\nCheckBox1.Text='x\r\nIntEdit1.Text=''3''\r\n");
     auto window = NewWindow();
-    EXPECT_EQ(errors.shown, QStringList{"Invalid property value"});
+    window->show();
+    EXPECT_EQ(errors.shown, QStringList{"Error reading CheckBox1.Checked: Invalid property value\n"
+                                        "Error reading CheckBox1.Text: Invalid string constant"});
     EXPECT_TRUE(Get<QCheckBox>(*window, "CheckBox6")->isChecked());
     EXPECT_FALSE(Get<QCheckBox>(*window, "CheckBox1")->isChecked());
-    EXPECT_FALSE(Get<QCheckBox>(*window, "CheckBox2")->isChecked());
-
-    window->show();
-    EXPECT_EQ(errors.shown, QStringList({"Invalid property value", "Invalid property value"}));
+    EXPECT_TRUE(Get<QCheckBox>(*window, "CheckBox2")->isChecked());
+    EXPECT_TRUE(Get<QWidget>(*window, "IntEdit6")->isEnabled());
+    EXPECT_EQ(Get<QLineEdit>(*window, "Edit1")->text(), "Ranger");
+    EXPECT_EQ(Get<QLineEdit>(*window, "IntEdit1")->text(), "3");
+    EXPECT_EQ(Get<QCheckBox>(*window, "CheckBox1")->text(), "Teamplay:");
 
     window->Win95SpeedButton3Click();
     EXPECT_EQ(executed.size(), 1);
-    EXPECT_TRUE(PelmLines().contains("CheckBox1.Checked=False")) << "the save mends the file";
+    const QStringList lines = PelmLines();
+    for (const char* line :
+         {"CheckBox1.Checked=False", "CheckBox6.Checked=True", "CheckBox2.Checked=True",
+          "Edit1.Text=''Ranger''", "IntEdit1.Text=''3''"})
+        EXPECT_TRUE(lines.contains(line)) << line;
+    EXPECT_EQ(errors.shown.size(), 1);
+}
+
+// The tool bar is the letter panel: restoring any of its properties from Pelm.ini rebuilds its
+// letter buttons only, and the window's controls on it stay and work.
+TEST_F(StoreWindowTest, PanelPropertiesFromTheFileLeaveTheToolBarWhole) {
+    const char* const lines[] = {
+        "ButtonWidth=20",    "ButtonHeight=20",  "ButtonLeftMargin=3", "ButtonTopMargin=3",
+        "ButtonXSpacing=0",  "ButtonYSpacing=0", "BlankXSize=5",       "BlankYSize=5",
+        "CatchButtons=True", "AllowAllUp=True",
+    };
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        WritePelm(QByteArray("AlphaPanel1.") + line + "\r\nCheckBox6.Checked=True\r\n");
+        executed.clear();
+        auto window = NewWindow();
+        window->show();
+        for (const char* name : {"ComboBox1", "Panel2", "Win95SpeedButton2", "Win95SpeedButton4"})
+            EXPECT_TRUE(window->findChild<QWidget*>(name)) << name;
+        Get<QComboBox>(*window, "ComboBox1")->setCurrentIndex(1);
+        Get<QToolButton>(*window, "Win95SpeedButton3")->click();
+        EXPECT_EQ(executed.size(), 1);
+        EXPECT_TRUE(errors.shown.isEmpty()) << errors.shown.join('|').toStdString();
+    }
 }
 
 TEST_F(StoreWindowTest, ClosingSavesAndTheDestroyHookDoesNotSaveAgain) {
@@ -136,6 +170,8 @@ TEST_F(StoreWindowTest, SaveErrorKeepsTheWindowOpen) {
     ASSERT_TRUE(QDir().mkpath(PelmPath()));
     auto window = NewWindow();
     window->show();
+    EXPECT_EQ(errors.shown, QStringList{"Cannot read " + PelmPath() + ": not a regular file"});
+    errors.shown.clear();
     EXPECT_FALSE(window->close());
     EXPECT_EQ(errors.shown,
               QStringList({"Unable to write to Pelm.ini", "Unable to write to Pelm.ini"}))

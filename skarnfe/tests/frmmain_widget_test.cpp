@@ -2,6 +2,7 @@
 #include "support/frontendfixture.h"
 #include "ui/taboutbox.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +13,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -200,6 +203,33 @@ TEST_F(MainWindowTest, MapChoice) {
     EXPECT_EQ(Get<QComboBox>(*window, "ComboBox2")->currentIndex(), 0);
 }
 
+// On a first start the mod's list already shows its first map; choosing it, by Enter or by a
+// click in the list, chooses that map all the same.
+TEST_F(MainWindowTest, ChoosingTheShownItemChoosesItsMap) {
+    ShowActive();
+    Get<QAction>(*window, "Map1")->trigger();
+    auto* skarn = Get<QComboBox>(*window, "ComboBox3");
+    skarn->setFocus();
+    QTest::keyClick(skarn->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(MapName(), "skstart");
+    EXPECT_EQ(Text("editChosenMap"), "The Skarn Gate");
+
+    Radio(14)->setChecked(true);
+    auto* original = Get<QComboBox>(*window, "ComboBox2");
+    original->showPopup();
+    QAbstractItemView* list = original->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    const QRect first = list->visualRect(list->model()->index(0, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_EQ(MapName(), "dm1");
+    EXPECT_EQ(Text("editChosenMap"), "dm1");
+
+    window->Win95SpeedButton3Click();
+    QFile batch(frontEndDirectory.filePath("Skarn.bat"));
+    ASSERT_TRUE(batch.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(batch.readAll().endsWith("+map dm1\r\n"));
+}
+
 TEST_F(MainWindowTest, ResolutionMenus) {
     const std::tuple<const char*, const char*, const char*> rows[] = {
         {"N400x3001", "400", "300"},    {"N512x3841", "512", "384"},
@@ -249,6 +279,36 @@ TEST_F(MainWindowTest, SizeIsFixed) {
     window->showMaximized();
     EXPECT_FALSE(window->isMaximized());
     EXPECT_EQ(window->windowTitle(), "OEM Skarn FE");
+}
+
+// Every caption fits its rectangle beside the box ("Port:" keeps its colon in 41 pixels), and
+// the status bar shows its lowered bevel.
+TEST_F(MainWindowTest, CaptionsFitAndTheStatusBarIsLowered) {
+    window->show();
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        const bool checkBox = qobject_cast<QCheckBox*>(button);
+        if (!checkBox && !qobject_cast<QRadioButton*>(button))
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room = button->style()->subElementRect(
+            checkBox ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option,
+            button);
+        EXPECT_GE(room.width(), button->fontMetrics().horizontalAdvance(button->text()))
+            << button->objectName().toStdString();
+    }
+    EXPECT_EQ(Box(14)->width(), 41);
+
+    QWidget* bar = Widget("StatusBar");
+    const QImage image = bar->grab().toImage();
+    const int middle = image.width() / 2;
+    const QRgb dark = bar->palette().color(QPalette::Dark).rgb();
+    const QRgb light = bar->palette().color(QPalette::Light).rgb();
+    EXPECT_EQ(image.pixel(middle, 0), dark);
+    EXPECT_EQ(image.pixel(0, image.height() / 2), dark);
+    EXPECT_EQ(image.pixel(middle, image.height() - 1), light);
+    EXPECT_EQ(image.pixel(image.width() - 1, image.height() / 2), light);
 }
 
 TEST_F(MainWindowTest, AboutBoxIsModal) {

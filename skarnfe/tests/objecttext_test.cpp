@@ -42,6 +42,19 @@ TEST(ObjectText, CutStringStaysWhole) {
     EXPECT_EQ(StringText(QString(300, 'x'), 255).size(), 255);
 }
 
+// A cut near the limit takes a character of two UTF-16 units whole or not at all.
+TEST(ObjectText, CutNeverSplitsASurrogatePair) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    for (qsizetype before = 248; before <= 253; ++before) {
+        const QString value = QString(before, 'x') + emoji + "y";
+        const QString parsed = ParseValue(StringText(value, 255)).text;
+        const QString expected =
+            before + 2 + 2 <= 255 ? value.left(before + 2) : value.left(before);
+        EXPECT_EQ(parsed.left(before + 2), expected) << before;
+        EXPECT_FALSE(parsed.back().isHighSurrogate()) << before;
+    }
+}
+
 TEST(ObjectText, IdentifiersAndIntegers) {
     EXPECT_EQ(ParseValue("True").kind, Kind::Identifier);
     EXPECT_EQ(ParseValue("Maybe").text, "Maybe");

@@ -15,7 +15,7 @@ using RunEndToEndTest = FrontEndTest;
 
 const QByteArray WorkedExample =
     "glquake.exe +skill 2 +name \"Ranger\" +color 4 12 -nocdaudio +deathmatch 1 -listen 8 "
-    "+timelimit 15 +fraglimit 20 -width 800 -height 600 -bpp 16 -r_shadows 1 -zone 512 "
+    "+timelimit 15 +fraglimit 20 -width 800 -height 600 -bpp 16 +r_shadows 1 -zone 512 "
     "-game skarn +map e1m1";
 
 QByteArray WaitForFile(const QString& path) {
@@ -85,7 +85,7 @@ TEST_F(RunEndToEndTest, WorkedExampleSurvivesARestartAndStartsTheGame) {
               frontEndDirectory.path().toLocal8Bit() +
                   "\n+skill\n2\n+name\nRanger\n+color\n4\n12\n-nocdaudio\n+deathmatch\n1\n"
                   "-listen\n8\n+timelimit\n15\n+fraglimit\n20\n-width\n800\n-height\n600\n-bpp\n"
-                  "16\n-r_shadows\n1\n-zone\n512\n-game\nskarn\n+map\ne1m1\nend\n");
+                  "16\n+r_shadows\n1\n-zone\n512\n-game\nskarn\n+map\ne1m1\nend\n");
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(errors.shown.isEmpty());
 }

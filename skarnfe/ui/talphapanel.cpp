@@ -76,7 +76,9 @@ void TAlphaPanel::setButtonFont(const QFont& font) {
 }
 
 void TAlphaPanel::ClearButtons() {
-    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    for (const QPointer<QToolButton>& button : std::as_const(letterButtons_))
+        delete button.data();
+    letterButtons_.clear();
     lastButton_ = nullptr;
 }
 
@@ -106,6 +108,7 @@ void TAlphaPanel::BuildButtons() {
             button->show();
             x += buttonWidth_ + buttonXSpacing_;
             lastButton_ = button;
+            letterButtons_.append(button);
         }
         // A row ending in a blank advances by the spacing alone, so the next row overlaps it.
         y += (lastMadeButton ? buttonHeight_ : 0) + buttonYSpacing_;

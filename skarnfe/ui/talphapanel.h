@@ -42,7 +42,7 @@ class TAlphaPanel : public QFrame {
     QFont ButtonFont() const { return buttonFont_; }
     void setButtonFont(const QFont& font);
 
-    // The layout properties; a new value rebuilds the buttons (every other child goes too).
+    // The layout properties; a new value rebuilds the letter buttons.
     int ButtonWidth() const { return buttonWidth_; }
     void setButtonWidth(int value) { SetLayoutValue(buttonWidth_, quint16(value)); }
     int ButtonHeight() const { return buttonHeight_; }
@@ -64,7 +64,7 @@ class TAlphaPanel : public QFrame {
     void Loaded() { BuildButtons(); }
     // Lays out the letter buttons of AlphaButtons (earlier ones are not removed).
     void BuildButtons();
-    // Destroys every child control of the panel.
+    // Destroys the letter buttons the panel made; other controls placed on it stay.
     void ClearButtons();
     // The speed button among the children, last first, whose tag is the letter's code.
     QToolButton* FindButton(QChar letter) const;
@@ -98,4 +98,5 @@ class TAlphaPanel : public QFrame {
     quint16 blankXSize_ = 9;
     quint16 blankYSize_ = 9;
     QPointer<QToolButton> lastButton_;
+    QList<QPointer<QToolButton>> letterButtons_;
 };

@@ -6,11 +6,13 @@
 #include "persist/autopropertiesstore.h"
 #include "platform/errordisplay.h"
 #include "platform/frontenderror.h"
+#include "ui/classicmetricsstyle.h"
 #include "ui/taboutbox.h"
 #include "ui_frmmain.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 
@@ -38,6 +40,15 @@ TfrmMain::TfrmMain(const QString& frontEndDirectory, ErrorDisplay& errors, FileE
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     ui->StatusBar->setFixedHeight(22);
+    // The lowered bevel of the classic status panel.
+    ui->StatusBar->setStyleSheet("#StatusBar { border: 1px solid; border-color: palette(dark) "
+                                 "palette(light) palette(light) palette(dark); }");
+    auto* classic = new ClassicMetricsStyle;
+    classic->setParent(this);
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
+            button->setStyle(classic);
+    }
     setContextMenuPolicy(Qt::CustomContextMenu);
     SetPictures();
     BuildMenus();
@@ -223,6 +234,16 @@ void TfrmMain::FormCreate() {
     ShowPage("General");
     connect(ui->ComboBox2, &QComboBox::editTextChanged, this, &TfrmMain::ComboBox2Change);
     connect(ui->ComboBox3, &QComboBox::editTextChanged, this, &TfrmMain::ComboBox3Change);
+    // Choosing an item (a click in the list, or Enter) chooses its map also when the text
+    // stays the same, as when the list already shows it.
+    connect(ui->ComboBox2, &QComboBox::activated, this,
+            [this](int index) { ComboBox2Change(ui->ComboBox2->itemText(index)); });
+    connect(ui->ComboBox3, &QComboBox::activated, this,
+            [this](int index) { ComboBox3Change(ui->ComboBox3->itemText(index)); });
+    connect(ui->ComboBox2->lineEdit(), &QLineEdit::returnPressed, this,
+            [this] { ComboBox2Change(ui->ComboBox2->currentText()); });
+    connect(ui->ComboBox3->lineEdit(), &QLineEdit::returnPressed, this,
+            [this] { ComboBox3Change(ui->ComboBox3->currentText()); });
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
@@ -232,10 +253,13 @@ void TfrmMain::showEvent(QShowEvent* event) {
 }
 
 void TfrmMain::FormShow() {
+    const QString shownAtCreation = AutoPS->RestoreError();
     try {
         AutoPS->Restore();
     } catch (const FrontEndError& error) {
-        ShowError(error.message());
+        // The same file gives the same error the store showed while the window was created.
+        if (error.message() != shownAtCreation)
+            ShowError(error.message());
     }
     ui->IntEdit5->setEnabled(ui->CheckBox1->isChecked());
     ui->IntEdit6->setEnabled(ui->CheckBox2->isChecked());
