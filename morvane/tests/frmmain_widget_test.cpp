@@ -206,7 +206,7 @@ TEST_F(LaunchWindowTest, SnapshotGivesBackWhatApplySet) {
     s.cboHostNameList = {"srv", "other"};
     s.optHost = {false, true};
     s.txtMaxPlayers = "16";
-    s.chkDMFlag[8] = 1;
+    s.chkDMFlag[8] = 0;
     s.chkDMFlag[0] = 0;
     s.chkExtraDMFlag = 1;
     s.txtExtraDMFlag = "12";

@@ -85,7 +85,7 @@ TEST_F(HostGameTest, DedicatedServerWithBanListFloodAndMod) {
     ui->txtTime->setText("15");
     ui->chkPassword->setChecked(true);
     ui->txtPassword->setText("secret");
-    ui->chkDMFlag_8->setChecked(true);
+    ui->chkDMFlag_8->setChecked(false);
     ui->chkExtraDMFlag->setChecked(true);
     ui->txtExtraDMFlag->setText("3");
 
