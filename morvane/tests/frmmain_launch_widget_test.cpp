@@ -161,6 +161,8 @@ TEST_F(LaunchMenusTest, RightButtonOnRunOpensTheRunMenu) {
     });
     QTest::mousePress(ui->cmdRun_Quake, Qt::RightButton);
     EXPECT_EQ(opened, "mnuRMB_Run");
+    // QTest keeps a pressed button for the tests that follow until it is released.
+    QTest::mouseRelease(ui->cmdRun_Quake, Qt::RightButton);
 }
 
 TEST_F(LaunchMenusTest, AdvancedOpensTheServerMenuAtItsRightEdge) {

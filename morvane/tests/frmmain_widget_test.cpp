@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +31,15 @@ using LaunchWindowTest = LaunchWindowFixture;
 
 bool Enabled(QWidget* w) {
     return w->isEnabled();
+}
+
+// A left-button event sent as it stands: QTest keeps the buttons it pressed and its click
+// times across tests, so another test's press would change what the widget sees.
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos) {
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
 }
 
 } // namespace
@@ -139,13 +149,33 @@ TEST_F(LaunchWindowTest, ScrollBarsRunUpsideDownAndFollowTheFields) {
     ui->vsMaxRunes->setValue(40);
     EXPECT_EQ(ui->txtMaxRunes->text(), "40");
 
-    // The upper arrow increases the value, the lower one decreases it.
-    const int before = ui->MaxPlayScroll->value();
-    QTest::mouseClick(ui->MaxPlayScroll, Qt::LeftButton, {}, QPoint(8, 2));
-    EXPECT_EQ(ui->MaxPlayScroll->value(), before + 1);
-    QTest::mouseClick(ui->MaxPlayScroll, Qt::LeftButton, {},
-                      QPoint(8, ui->MaxPlayScroll->height() - 3));
-    EXPECT_EQ(ui->MaxPlayScroll->value(), before);
+    // The upper arrow increases the value, the lower one decreases it, one step for every
+    // press: the second click of a quick pair arrives as a double click.
+    QScrollBar* bar = ui->MaxPlayScroll;
+    const QPoint upper(8, 2);
+    const QPoint lower(8, bar->height() - 3);
+    const struct {
+        const char* what;
+        QPoint arrow;
+        bool quickPair;
+        int step;
+    } presses[] = {
+        {"upper arrow", upper, false, 1},
+        {"lower arrow", lower, false, -1},
+        {"upper arrow twice quickly", upper, true, 2},
+        {"lower arrow twice quickly", lower, true, -2},
+    };
+    for (const auto& press : presses) {
+        const int before = bar->value();
+        SendMouse(bar, QEvent::MouseButtonPress, press.arrow);
+        SendMouse(bar, QEvent::MouseButtonRelease, press.arrow);
+        if (press.quickPair) {
+            SendMouse(bar, QEvent::MouseButtonDblClick, press.arrow);
+            SendMouse(bar, QEvent::MouseButtonRelease, press.arrow);
+        }
+        EXPECT_EQ(bar->value(), before + press.step) << press.what;
+    }
+    const int before = bar->value();
     QTest::keyClick(ui->MaxPlayScroll, Qt::Key_Up);
     EXPECT_EQ(ui->MaxPlayScroll->value(), before + 1);
     QWheelEvent wheelUp(QPointF(8, 12), ui->MaxPlayScroll->mapToGlobal(QPointF(8, 12)), QPoint(),
