@@ -135,7 +135,7 @@ void frmBatchFile::reject() {
 }
 
 void MakeBatchFile(QWidget* window, const QString& patchName, const ProgramState& state,
-                   Prompter& prompter, const std::function<QString()>& buildLine) {
+                   Prompter& prompter, const std::function<std::optional<QString>()>& buildLine) {
     frmBatchFile dialog(patchName, state, prompter, window);
     dialog.exec();
     if (dialog.name().isEmpty()) {
@@ -143,8 +143,10 @@ void MakeBatchFile(QWidget* window, const QString& patchName, const ProgramState
     }
     window->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    WriteBatchFile(dialog.directory(), dialog.name(), platform::CurrentDirectory(), buildLine(),
-                   prompter);
+    if (const std::optional<QString> line = buildLine()) {
+        WriteBatchFile(dialog.directory(), dialog.name(), platform::CurrentDirectory(), *line,
+                       prompter);
+    }
     QApplication::restoreOverrideCursor();
     window->setEnabled(true);
 }

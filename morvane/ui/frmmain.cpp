@@ -190,7 +190,13 @@ void frmMain::cmdRun_Quake_Click() {
         return;
     }
     WindowBusy busy(this);
-    QString line = ComString();
+    const std::optional<QString> built = ComString();
+    if (!built) {
+        if (program_.HiddenStart)
+            close();
+        return;
+    }
+    const QString& line = *built;
     if (program_.DebugMode && !program_.SwitchPresent(QStringLiteral("/forcerun"))) {
         program_.DebugLog("Displaying command line (" + line + ")");
         if (prompter_.Message(Prompter::Icon::Information, QStringLiteral("Quake2 Command line"),
@@ -208,12 +214,15 @@ void frmMain::cmdRun_Quake_Click() {
 }
 
 void frmMain::RunQuake2(const QString& commandLine) {
-    QString line = commandLine.isEmpty() ? ComString() : commandLine;
+    const std::optional<QString> line =
+        commandLine.isEmpty() ? ComString() : std::optional<QString>(commandLine);
+    if (!line)
+        return;
     QCoreApplication::processEvents();
     WindowBusy busy(this);
     CheckAutoExec();
     if (!program_.SwitchPresent(QStringLiteral("/noquake")) &&
-        !platform::StartProcess(line, platform::CurrentDirectory())) {
+        !platform::StartProcess(*line, platform::CurrentDirectory())) {
         prompter_.Message(Prompter::Icon::Critical,
                           QStringLiteral("An Unknown Error Ocoured Running Quake2!"),
                           QStringLiteral("An Unknown Error Ocoured!\r\n"));
