@@ -264,7 +264,6 @@ TEST_F(LaunchMenusTest, CreateBatchFileWritesTheLineOfTheWindow) {
     EXPECT_TRUE(window->isEnabled());
 }
 
-
 // A map whose name the engine would split into commands of its own (a file named so in a
 // download) stops every way of starting or writing the line, after one box naming it.
 TEST_F(LaunchMenusTest, AValueTheEngineWouldSplitStopsEveryLaunchPath) {

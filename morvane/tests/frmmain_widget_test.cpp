@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
@@ -219,6 +221,39 @@ TEST_F(LaunchWindowTest, LeavingFieldsThroughRealFocusChangesRunsTheChecks) {
     // Enter in a field moves the focus to the Run button.
     QTest::keyClick(ui->txtTime, Qt::Key_Return);
     EXPECT_TRUE(ui->cmdRun_Quake->hasFocus());
+}
+
+// Qt's editable combo box completes typed text from its list; the launcher's boxes keep what
+// was typed, so a prefix of a listed entry stays a prefix when the box is left.
+TEST_F(LaunchWindowTest, EditableBoxesKeepWhatWasTyped) {
+    QDir().mkpath(tree.file("tf"));
+    start();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const struct {
+        QComboBox* box;
+        QWidget* page;
+        QString listed;
+        QString typed;
+    } cases[] = {
+        {ui->cboHostName, ui->tabStandard, "192.168.1.10", "192.168.1.1"},
+        {ui->cboPatchName, ui->tabStandard, "tf2", "tf"},
+        {ui->cboAddidCommand, ui->tabStandard, "+set timescale 10", "+set timescale 1"},
+        {ui->cboArmourGame, ui->tabArmourBack, "tf2", "tf"},
+        {ui->cboMADGame, ui->tabMAD, "tf2", "tf"},
+        {ui->cboEntitiesGame, ui->tabEntities, "tf2", "tf"},
+    };
+    for (const auto& c : cases) {
+        ui->tabGameType->setCurrentWidget(c.page);
+        c.box->clear();
+        c.box->addItem(c.listed);
+        c.box->setEditText(QString());
+        c.box->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(c.box->lineEdit(), c.typed);
+        ui->cmdRun_Quake->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(c.box->currentText(), c.typed) << c.box->objectName().toStdString();
+    }
+    EXPECT_TRUE(prompter.calls().isEmpty());
 }
 
 TEST_F(LaunchWindowTest, SnapshotGivesBackWhatApplySet) {

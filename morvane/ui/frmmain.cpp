@@ -7,6 +7,7 @@
 #include "platform/fileops.h"
 #include "platform/process.h"
 #include "platform/winpath.h"
+#include "ui/editablecombo.h"
 #include "ui/frmabout.h"
 #include "ui/gamedirboxes.h"
 #include "ui/mapchooser.h"
@@ -57,6 +58,7 @@ frmMain::frmMain(ProgramState& program, Prompter& prompter, QWidget* parent)
     FindIndexed(this, chkMADDMFlags, QStringLiteral("chkMADDMFlags"));
     FindIndexed(this, chkMADCTFDMFlags, QStringLiteral("chkMADCTFDMFlags"));
     ui->fraCover->hide();
+    KeepTypedTextInEditableBoxes(this);
     maps_ =
         std::make_unique<MapChooser>(ui->cboMapName, ui->fraMapName, program_, options_,
                                      [this] { return PatchName(ui->cboPatchName->currentText()); });
