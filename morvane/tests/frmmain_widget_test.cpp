@@ -401,6 +401,40 @@ TEST_F(LaunchWindowTest, HiddenStartNeverShowsTheWindowAndEnds) {
     EXPECT_TRUE(log.contains("Closing Morvane - "));
 }
 
+// A disabled control, or one inside a disabled frame, takes no clicks: in single player the
+// password area leaves "Password" alone. A right click on a disabled frame goes on to the
+// enabled frame around it, where it opens the menu as on any empty part of a frame.
+TEST_F(LaunchWindowTest, DisabledControlsTakeNoClicks) {
+    start();
+    window->show();
+    ui->chkMPOptions->setChecked(false);
+    QWidget* passwordArea = ui->lblPasswrdClick;
+    ASSERT_TRUE(passwordArea->isVisible());
+    ASSERT_FALSE(passwordArea->isEnabled());
+    QTest::mouseClick(passwordArea, Qt::LeftButton);
+    EXPECT_FALSE(ui->chkPassword->isChecked());
+    EXPECT_FALSE(ui->txtPassword->isEnabled());
+
+    ui->chkMPOptions->setChecked(true);
+    QTest::mouseClick(passwordArea, Qt::LeftButton);
+    EXPECT_TRUE(ui->chkPassword->isChecked());
+    EXPECT_TRUE(ui->txtPassword->isEnabled());
+
+    ui->optHost_1->setChecked(true);
+    QWidget* flags = ui->fraDeathmatchFlags;
+    ASSERT_FALSE(flags->isEnabled());
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            opened = popup->objectName();
+            popup->close();
+        }
+    });
+    QTest::mouseClick(flags, Qt::RightButton, {}, QPoint(2, flags->height() - 3));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opened, "mnuRMB");
+}
+
 TEST_F(LaunchWindowTest, RightClickOpensTheMenuOnFramesButNotOnTheirControls) {
     start();
     auto menuOpensOn = [](QWidget* target, QPoint pos) {
