@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QTimer>
 
 namespace {
 
@@ -63,7 +64,21 @@ frmBatchFile::frmBatchFile(const QString& patchName, const ProgramState& state, 
     ui_->drvBatch->setCurrentIndex(currentDrive);
     ShowDrive(currentDrive);
     ui_->dirBatch->setCurrentIndex(model_->index(current));
-    ui_->dirBatch->scrollTo(ui_->dirBatch->currentIndex());
+    // The model reads the directories on the way to the current one in the background, and
+    // each one read moves the rows below it. Until the user picks another directory, the
+    // selected one is brought back into view whenever one of them has been read, and once the
+    // dialog is shown.
+    const auto scrollToCurrent = [this, current] {
+        const QModelIndex index = ui_->dirBatch->currentIndex();
+        if (index.isValid() && model_->filePath(index) == current)
+            ui_->dirBatch->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    };
+    connect(model_, &QFileSystemModel::directoryLoaded, this,
+            [this, current, scrollToCurrent](const QString& path) {
+                if (IsUnder(current, path))
+                    QTimer::singleShot(0, this, scrollToCurrent);
+            });
+    QTimer::singleShot(0, this, scrollToCurrent);
 
     proposed_ = SetBatchName(patchName);
     ui_->txtBatch->setText(proposed_);
