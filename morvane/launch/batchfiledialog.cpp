@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -64,21 +65,20 @@ frmBatchFile::frmBatchFile(const QString& patchName, const ProgramState& state, 
     ui_->drvBatch->setCurrentIndex(currentDrive);
     ShowDrive(currentDrive);
     ui_->dirBatch->setCurrentIndex(model_->index(current));
-    // The model reads the directories on the way to the current one in the background, and
-    // each one read moves the rows below it. Until the user picks another directory, the
-    // selected one is brought back into view whenever one of them has been read, and once the
-    // dialog is shown.
-    const auto scrollToCurrent = [this, current] {
+    // The model reads the directories on the way to the current one in the background: rows
+    // come in and get sorted while the dialog is open, moving the selected directory. Until the
+    // user scrolls the tree or picks another directory, it is brought back into view after
+    // every such change, and once the dialog is shown.
+    const auto keepInView = [this, current] {
         const QModelIndex index = ui_->dirBatch->currentIndex();
-        if (index.isValid() && model_->filePath(index) == current)
+        if (followCurrent_ && index.isValid() && model_->filePath(index) == current)
             ui_->dirBatch->scrollTo(index, QAbstractItemView::PositionAtCenter);
     };
-    connect(model_, &QFileSystemModel::directoryLoaded, this,
-            [this, current, scrollToCurrent](const QString& path) {
-                if (IsUnder(current, path))
-                    QTimer::singleShot(0, this, scrollToCurrent);
-            });
-    QTimer::singleShot(0, this, scrollToCurrent);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, keepInView);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, keepInView);
+    connect(ui_->dirBatch->verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this] { followCurrent_ = false; });
+    QTimer::singleShot(0, this, keepInView);
 
     proposed_ = SetBatchName(patchName);
     ui_->txtBatch->setText(proposed_);

@@ -44,6 +44,7 @@ class frmBatchFile : public QDialog {
     Prompter& prompter_;
     QString proposed_;
     int driveC_ = 0;
+    bool followCurrent_ = true; // keep the current directory in view while the tree fills in
     QString directory_;
     QString name_;
 };
