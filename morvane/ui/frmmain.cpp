@@ -16,6 +16,7 @@
 
 #include "ui_frmmain.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -34,6 +35,27 @@ namespace {
 QString Now() {
     return QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
 }
+
+// The busy pointer of the start-up, given back once the window is ready (NormalForm) and on
+// every other way out of the start-up: a cancelled search for Quake 2, a launch that ended
+// the program, an error.
+class StartUpPointer {
+  public:
+    StartUpPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~StartUpPointer() { Release(); }
+    StartUpPointer(const StartUpPointer&) = delete;
+    StartUpPointer& operator=(const StartUpPointer&) = delete;
+
+    void Release() {
+        if (held_) {
+            held_ = false;
+            QApplication::restoreOverrideCursor();
+        }
+    }
+
+  private:
+    bool held_ = true;
+};
 
 template <typename T, std::size_t N>
 void FindIndexed(QWidget* owner, std::array<T*, N>& controls, const QString& name) {
@@ -94,7 +116,7 @@ bool frmMain::Form_Load() {
         }
 
         setWindowTitle(AppTitle);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        StartUpPointer busy;
         ui->fraCover->setGeometry(rect());
         ui->fraCover->raise();
         ui->fraCover->show();
@@ -125,27 +147,23 @@ bool frmMain::Form_Load() {
         CheckPreviousVersion();
         CleanUpAfterLoad();
         NormalForm();
+        busy.Release();
         if (!program_.HiddenStart) {
             splash_.reset();
             if (options_.FirstRun == 1) {
                 program_.DebugLog(QStringLiteral("first run of Morvane, showing welcome window"));
-                QApplication::restoreOverrideCursor();
                 ShowFirstRunWindows();
-                QApplication::setOverrideCursor(Qt::WaitCursor);
             }
             if (QScreen* screen = QGuiApplication::primaryScreen())
                 move(screen->availableGeometry().center() - rect().center());
             show();
             ui->cmdRun_Quake->setFocus();
         }
-        QApplication::restoreOverrideCursor();
         // A hidden start that is still running here has nothing left to show or wait for.
         if (program_.HiddenStart && !ended_)
             close();
         return !ended_;
     } catch (const std::exception&) {
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
         prompter_.Message(Prompter::Icon::Critical, QStringLiteral("Error Starting Morvane"),
                           QStringLiteral("Error Starting Morvane\r\n"
                                          "Unable to determin the cause of this problem\r\n"
@@ -161,9 +179,9 @@ void frmMain::cmdAbout_Click() {
     about.exec();
 }
 
+// The start-up gives the busy pointer back right after this.
 void frmMain::NormalForm() {
     program_.DebugLog(QStringLiteral("Displaying main Morvane window"));
-    QApplication::restoreOverrideCursor();
     ui->fraCover->hide();
 }
 
