@@ -41,11 +41,21 @@ qsizetype FirstBspExtension(QStringView name) {
     return -1;
 }
 
+void LogUnreadable(const ProgramState& state, const QStringList& unreadable) {
+    for (const QString& where : unreadable)
+        state.DebugLog(QStringLiteral("\t#map name not valid in the local encoding, left out: ") +
+                       where);
+}
+
 } // namespace
 
-void ListMaps(const QString& dir, QStringList& maps) {
+void ListMaps(const QString& dir, QStringList& maps, QStringList* undecodable) {
+    QStringList unreadable;
     QStringList files = platform::ListDirectory(dir + QStringLiteral("\\maps\\*.bsp"),
-                                                platform::ListFilter::OrdinaryFiles);
+                                                platform::ListFilter::OrdinaryFiles,
+                                                undecodable ? &unreadable : nullptr);
+    for (const QString& name : unreadable)
+        undecodable->append(dir + QStringLiteral("\\maps\\") + name);
     for (QString& file : files) {
         const qsizetype extension = FirstBspExtension(file);
         if (extension > 0) {
@@ -58,14 +68,16 @@ void ListMaps(const QString& dir, QStringList& maps) {
 QStringList AllMaps(const ProgramState& state, const QString& patchName, bool addIdMaps) {
     state.DebugLog(QStringLiteral("Listing maps..."));
     QStringList maps;
-    ListMaps(patchName, maps);
+    QStringList unreadable;
+    ListMaps(patchName, maps, &unreadable);
     if (addIdMaps)
-        GetMapsFromPak(patchName, maps);
+        GetMapsFromPak(patchName, maps, &unreadable);
     if (!IsBaseDir(patchName)) {
-        ListMaps(BaseDir, maps);
+        ListMaps(BaseDir, maps, &unreadable);
         if (addIdMaps)
-            GetMapsFromPak(BaseDir, maps);
+            GetMapsFromPak(BaseDir, maps, &unreadable);
     }
+    LogUnreadable(state, unreadable);
     return maps;
 }
 
@@ -76,9 +88,11 @@ bool AddMapsAllowed(const ProgramState& state) {
 
 void AddMapsOf(QString& dirToUse, const ProgramState& state, bool addIdMaps, QStringList& maps) {
     dirToUse = dirToUse.trimmed();
-    ListMaps(dirToUse, maps);
+    QStringList unreadable;
+    ListMaps(dirToUse, maps, &unreadable);
     if (addIdMaps && state.CommandLine().toLower() != QLatin1String("/nopak"))
-        GetMapsFromPak(dirToUse, maps);
+        GetMapsFromPak(dirToUse, maps, &unreadable);
+    LogUnreadable(state, unreadable);
 }
 
 bool AddMapsResult(const QString& dirToUse, qsizetype mapCount) {

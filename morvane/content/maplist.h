@@ -11,12 +11,16 @@ class ProgramState;
 // and relative to the Quake 2 directory.
 
 // Appends the maps of one game directory's "maps\*.bsp" listing, in listing order: each
-// file name up to the first ".bsp" (any case); a name starting with ".bsp" is skipped.
-void ListMaps(const QString& dir, QStringList& maps);
+// file name up to the first ".bsp" (any case); a name starting with ".bsp" is skipped. A file
+// name that is not valid text in the local encoding names no file the engine could be given:
+// it is left out, and with `undecodable` its path is appended there, bytes escaped.
+void ListMaps(const QString& dir, QStringList& maps, QStringList* undecodable = nullptr);
 
 // The maps UpdateAllMaps puts into the map box, unsorted: logs "Listing maps...", then the
 // loose maps of `patchName`, its packs when `addIdMaps`, and the same for baseq2 unless
-// `patchName` is baseq2 (any case). Duplicates stay.
+// `patchName` is baseq2 (any case). Duplicates stay. Names left out for not being valid text
+// in the local encoding (loose files and pack entries) are logged one line each:
+// a tab + "#map name not valid in the local encoding, left out: " + where it was found.
 QStringList AllMaps(const ProgramState& state, const QString& patchName, bool addIdMaps);
 
 // Whether AddMaps does anything: not when the command line holds "/go:now" or "/nomap".
@@ -24,7 +28,7 @@ bool AddMapsAllowed(const ProgramState& state);
 
 // AddMaps' listing: `dirToUse` loses its leading and trailing blanks (the caller's text
 // changes too), then its loose maps are appended, and its packs' maps when `addIdMaps` is on
-// and the whole command line is not "/nopak".
+// and the whole command line is not "/nopak". Names left out are logged as by AllMaps.
 void AddMapsOf(QString& dirToUse, const ProgramState& state, bool addIdMaps, QStringList& maps);
 
 // AddMaps' result once the map box holds `mapCount` entries: false for a directory other

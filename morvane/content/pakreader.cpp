@@ -1,5 +1,7 @@
 #include "content/pakreader.h"
 
+#include "platform/localtext.h"
+
 #include <QIODevice>
 #include <QtEndian>
 
@@ -41,6 +43,12 @@ bool IsMapEntry(const char* name) {
     return false;
 }
 
+// The entry's name up to its first NUL.
+QByteArrayView EntryName(const char* name) {
+    const auto* nul = static_cast<const char*>(std::memchr(name, 0, NameSize));
+    return QByteArrayView(name, nul ? nul - name : NameSize);
+}
+
 QString MapEntryText(const char* name) {
     const auto* nul = static_cast<const char*>(std::memchr(name, 0, NameSize));
     const qsizetype end = nul ? nul - name : NameSize;
@@ -59,7 +67,7 @@ QString MapEntryText(const char* name) {
 
 } // namespace
 
-bool ReadPakMaps(QIODevice& file, QStringList& list) {
+bool ReadPakMaps(QIODevice& file, QStringList& list, QStringList* undecodable) {
     if (!file.seek(0))
         return false;
     char header[HeaderSize];
@@ -72,24 +80,30 @@ bool ReadPakMaps(QIODevice& file, QStringList& list) {
         return true;
 
     const qint64 fileSize = file.size();
-    if (dirOffset < 0 || dirOffset > fileSize || entries > (fileSize - dirOffset) / EntrySize)
+    if (dirOffset < 0 || dirOffset > fileSize || !file.seek(dirOffset))
         return false;
-    if (!file.seek(dirOffset))
-        return false;
+    // Only the entries that lie wholly inside the file are read, whatever the header claims.
+    const qint64 inside = std::min(entries, (fileSize - dirOffset) / EntrySize);
     // The directory is read a block of entries at a time into one fixed buffer.
     char block[ChunkEntries * EntrySize];
-    for (qint64 done = 0; done < entries;) {
-        const qint64 count = std::min<qint64>(ChunkEntries, entries - done);
+    for (qint64 done = 0; done < inside;) {
+        const qint64 count = std::min<qint64>(ChunkEntries, inside - done);
         if (file.read(block, count * EntrySize) != count * EntrySize)
             return false;
         for (qint64 k = 0; k < count; ++k) {
             const char* name = block + k * EntrySize;
-            if (IsMapEntry(name))
-                list.append(MapEntryText(name));
+            if (!IsMapEntry(name))
+                continue;
+            if (!platform::IsLocalText(EntryName(name))) {
+                if (undecodable)
+                    undecodable->append(platform::EscapedBytes(EntryName(name)));
+                continue;
+            }
+            list.append(MapEntryText(name));
         }
         done += count;
     }
-    return true;
+    return inside == entries;
 }
 
 void AppendPakMapNames(QStringList texts, QStringList& maps) {

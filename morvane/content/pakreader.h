@@ -14,14 +14,18 @@ class QIODevice;
 // name from the sixth character on, ending before the first NUL, without leading blanks
 // (without trailing blanks too when the name holds no NUL), in the entry's own case.
 //
-// The identification is not checked: any file is read as a pack. A directory that does not
-// lie wholly inside the file (negative offset, offset past the end, or a length larger than
-// what follows the offset) is not read at all: the pack is skipped and the result is false.
-// So the reader never reads past the end of the file, whatever the header claims; it reads
-// the directory in blocks into a fixed buffer and allocates nothing but the texts it lists. A
-// directory length below 64 means no entries and gives true. A header that cannot be read, or a
-// read that comes back short, gives false; texts appended before stay in the list.
-bool ReadPakMaps(QIODevice& file, QStringList& list);
+// A map entry whose name (up to its first NUL) is not valid text in the local encoding is
+// left out; with `undecodable` its name is appended there, bytes escaped (EscapedBytes).
+//
+// The identification is not checked: any file is read as a pack. A directory that starts
+// outside the file (negative offset or past the end) is not read at all and the result is
+// false. A directory that starts inside the file but runs past its end gives the entries that
+// lie wholly inside the file, and the result is false. So the reader never reads past the end
+// of the file, whatever the header claims; it reads the directory in blocks into a fixed
+// buffer and allocates nothing but the texts it lists. A directory length below 64 means no
+// entries and gives true. A header that cannot be read, or a read that comes back short, gives
+// false; texts appended before stay in the list.
+bool ReadPakMaps(QIODevice& file, QStringList& list, QStringList* undecodable = nullptr);
 
 // Turns map-entry texts ("base1.bsp") into map names ("base1") by dropping their last four
 // characters, appending them to `maps` in order. A text shorter than four characters (an

@@ -7,11 +7,11 @@
 
 namespace {
 
-bool ReadPakFile(const QString& hostPath, QStringList& list) {
+bool ReadPakFile(const QString& hostPath, QStringList& list, QStringList* undecodable = nullptr) {
     QFile file(hostPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
-    return ReadPakMaps(file, list);
+    return ReadPakMaps(file, list, undecodable);
 }
 
 // The entry of `names` that the path "<dir>\<wanted>" resolves to: the exact spelling when
@@ -35,7 +35,7 @@ bool ListPakMaps(const QString& path, QStringList& list) {
     return ReadPakFile(platform::ResolvePath(path), list);
 }
 
-void GetMapsFromPak(const QString& dirName, QStringList& maps) {
+void GetMapsFromPak(const QString& dirName, QStringList& maps, QStringList* undecodable) {
     const QStringList packs = platform::ListDirectory(dirName + QStringLiteral("\\pak?.pak"),
                                                       platform::ListFilter::OrdinaryFiles);
     if (packs.isEmpty())
@@ -44,8 +44,12 @@ void GetMapsFromPak(const QString& dirName, QStringList& maps) {
     QStringList texts;
     for (int i = 0; i <= 9; ++i) {
         const QString name = ResolvedName(packs, QStringLiteral("pak%1.pak").arg(i));
-        if (!name.isEmpty())
-            ReadPakFile(hostDir + QLatin1Char('/') + name, texts);
+        if (name.isEmpty())
+            continue;
+        QStringList unreadable;
+        ReadPakFile(hostDir + QLatin1Char('/') + name, texts, undecodable ? &unreadable : nullptr);
+        for (const QString& entry : unreadable)
+            undecodable->append(dirName + QLatin1Char('\\') + name + QStringLiteral(": ") + entry);
     }
     AppendPakMapNames(std::move(texts), maps);
 }

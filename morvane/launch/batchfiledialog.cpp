@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QScrollBar>
+#include <QTimer>
 
 namespace {
 
@@ -63,7 +65,20 @@ frmBatchFile::frmBatchFile(const QString& patchName, const ProgramState& state, 
     ui_->drvBatch->setCurrentIndex(currentDrive);
     ShowDrive(currentDrive);
     ui_->dirBatch->setCurrentIndex(model_->index(current));
-    ui_->dirBatch->scrollTo(ui_->dirBatch->currentIndex());
+    // The model reads the directories on the way to the current one in the background: rows
+    // come in and get sorted while the dialog is open, moving the selected directory. Until the
+    // user scrolls the tree or picks another directory, it is brought back into view after
+    // every such change, and once the dialog is shown.
+    const auto keepInView = [this, current] {
+        const QModelIndex index = ui_->dirBatch->currentIndex();
+        if (followCurrent_ && index.isValid() && model_->filePath(index) == current)
+            ui_->dirBatch->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    };
+    connect(model_, &QAbstractItemModel::rowsInserted, this, keepInView);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, keepInView);
+    connect(ui_->dirBatch->verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this] { followCurrent_ = false; });
+    QTimer::singleShot(0, this, keepInView);
 
     proposed_ = SetBatchName(patchName);
     ui_->txtBatch->setText(proposed_);
@@ -135,7 +150,7 @@ void frmBatchFile::reject() {
 }
 
 void MakeBatchFile(QWidget* window, const QString& patchName, const ProgramState& state,
-                   Prompter& prompter, const std::function<QString()>& buildLine) {
+                   Prompter& prompter, const std::function<std::optional<QString>()>& buildLine) {
     frmBatchFile dialog(patchName, state, prompter, window);
     dialog.exec();
     if (dialog.name().isEmpty()) {
@@ -143,8 +158,10 @@ void MakeBatchFile(QWidget* window, const QString& patchName, const ProgramState
     }
     window->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    WriteBatchFile(dialog.directory(), dialog.name(), platform::CurrentDirectory(), buildLine(),
-                   prompter);
+    if (const std::optional<QString> line = buildLine()) {
+        WriteBatchFile(dialog.directory(), dialog.name(), platform::CurrentDirectory(), *line,
+                       prompter);
+    }
     QApplication::restoreOverrideCursor();
     window->setEnabled(true);
 }

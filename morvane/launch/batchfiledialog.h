@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QFileSystemModel;
 
@@ -43,12 +44,14 @@ class frmBatchFile : public QDialog {
     Prompter& prompter_;
     QString proposed_;
     int driveC_ = 0;
+    bool followCurrent_ = true; // keep the current directory in view while the tree fills in
     QString directory_;
     QString name_;
 };
 
 // Shows frmBatchFile modally; when the user chose a file, `window` is disabled with the busy
 // pointer, the line is built with `buildLine` and the batch file is written for the Quake 2
-// directory (the current directory, which stays as it is).
+// directory (the current directory, which stays as it is). When `buildLine` gives no line (a
+// value was refused) no file is written.
 void MakeBatchFile(QWidget* window, const QString& patchName, const ProgramState& state,
-                   Prompter& prompter, const std::function<QString()>& buildLine);
+                   Prompter& prompter, const std::function<std::optional<QString>()>& buildLine);

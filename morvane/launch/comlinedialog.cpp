@@ -2,7 +2,8 @@
 
 #include "ui_frmcomline.h"
 
-frmComLine::frmComLine(const ProgramState& state, const std::function<QString()>& buildLine,
+frmComLine::frmComLine(const ProgramState& state,
+                       const std::function<std::optional<QString>()>& buildLine,
                        std::function<void(const QString&)> runQuake2, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::frmComLine>()), state_(state),
       runQuake2_(std::move(runQuake2)) {
@@ -12,7 +13,9 @@ frmComLine::frmComLine(const ProgramState& state, const std::function<QString()>
         setWindowIcon(parent->windowIcon());
     }
     state.DebugLog(QStringLiteral("previewing command line..."));
-    ui_->txtComLine->setPlainText(buildLine());
+    const std::optional<QString> line = buildLine();
+    lineBuilt_ = line.has_value();
+    ui_->txtComLine->setPlainText(line.value_or(QString()));
 
     connect(ui_->cmdStart, &QPushButton::clicked, this, [this] {
         state_.DebugLog(QStringLiteral("\tRunning Quake2"));

@@ -1,6 +1,7 @@
 #include "launch/commandline.h"
 
 #include "launch/activemod.h"
+#include "launch/enginetext.h"
 #include "launch/helpers.h"
 #include "launch/serverconfig.h"
 #include "platform/fileops.h"
@@ -16,39 +17,80 @@ QString Quoted(const QString& text) {
 }
 
 // " +set cddir <CD>\install\data" only when that directory exists: current engines refuse to
-// start when cddir names a directory that is not there. The base directory always goes.
-QString CdPiece(const LauncherOptions& options, const QString& quake2Directory) {
+// start when cddir names a directory that is not there. The base directory always goes. The
+// values that go are added to `values` when it is given.
+QString CdPiece(const LauncherOptions& options, const QString& quake2Directory,
+                QList<EngineValue>* values) {
     QString cd;
     const QString cdData = options.CDLetter.trimmed() + QStringLiteral("\\install\\data");
     if (platform::IsDirectory(cdData)) {
         cd = QStringLiteral(" +set cddir ") + cdData;
+        if (values) {
+            values->append({QStringLiteral("CD drive"), cdData});
+        }
+    }
+    if (values) {
+        values->append({QStringLiteral("Quake2 directory"), quake2Directory});
     }
     return cd + QStringLiteral(" +set basedir ") + quake2Directory;
 }
 
+// The file names the active MAD and Entities pages put on the line.
+void AppendModValues(const LaunchSettings& settings, QList<EngineValue>& values) {
+    if (MADActive(settings)) {
+        values.append({QStringLiteral("MAD MOTD File"), settings.txtMAD_MOTD});
+        values.append({QStringLiteral("MAD Map Cycle File"), settings.txtMAD_MapFile});
+    }
+    if (EntitiesActive(settings)) {
+        values.append({QStringLiteral("Entities MOTD File"), settings.txtEntMOTD});
+        values.append({QStringLiteral("Entities Map Cycle File"), settings.txtEnt_MapsFile});
+    }
+}
+
+// The first address-book entry whose alias equals the host text without regard to case.
+const AddressBookEntry* AliasEntry(const QString& hostText, const AddressBook& addressBook) {
+    for (const AddressBookEntry& entry : addressBook) {
+        if (entry.alias.compare(hostText, Qt::CaseInsensitive) == 0) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
-QString ComString(LaunchSettings& settings, const LauncherOptions& options,
-                  const AddressBook& addressBook, const QString& quake2Directory,
-                  const ProgramState& state, Prompter& prompter) {
+std::optional<QString> ComString(LaunchSettings& settings, const LauncherOptions& options,
+                                 const AddressBook& addressBook, const QString& quake2Directory,
+                                 const ProgramState& state, Prompter& prompter) {
     state.DebugLog(QStringLiteral("Setting Quake2 command line before launch..."));
+    const bool multiplayer = settings.chkMPOptions == 1;
+    QList<EngineValue> values;
 
     const QString exe = QStringLiteral("Quake2.exe ");
 
     QString game;
     if (!settings.cboPatchName.isEmpty()) {
-        game = QStringLiteral("+set game ") + Quoted(EngineGameDir(settings.cboPatchName));
+        const QString gameDir = EngineGameDir(settings.cboPatchName);
+        values.append({QStringLiteral("Game dir"), gameDir});
+        game = QStringLiteral("+set game ") + Quoted(gameDir);
     }
     if (!settings.cboAddidCommand.isEmpty()) {
         game += QLatin1Char(' ') + settings.cboAddidCommand + QLatin1Char(' ');
     }
     if (!options.AlwaysExecCFG.isEmpty() && options.AlwaysExecCFG != QLatin1String("[none]")) {
+        values.append(
+            {QStringLiteral("When running Quake always execute this file"), options.AlwaysExecCFG});
         game += QStringLiteral(" +exec ") + options.AlwaysExecCFG;
     }
 
     QString join;
     if (settings.Joining()) {
         join = HowToJoin(settings, addressBook);
+        if (multiplayer && !settings.cboHostName.isEmpty()) {
+            const AddressBookEntry* entry = AliasEntry(settings.cboHostName, addressBook);
+            values.append(entry ? EngineValue{"Address of '" + entry->alias + "'", entry->address}
+                                : EngineValue{QStringLiteral("Hostname"), settings.cboHostName});
+        }
     }
 
     QString server;
@@ -63,20 +105,34 @@ QString ComString(LaunchSettings& settings, const LauncherOptions& options,
         }
         dm = QStringLiteral(" +set deathmatch 1 ");
         maxc = QStringLiteral(" +set maxclients ") + settings.txtMaxPlayers;
-        MakeServerConfig(ServerConfigPath, settings, options, state, prompter);
+        if (multiplayer) {
+            values.append({QStringLiteral("Max Clients"), settings.txtMaxPlayers});
+        }
         cfg = QStringLiteral(" +exec MvnServer.cfg ");
     }
 
-    const QString cd = CdPiece(options, quake2Directory);
+    const QString cd = CdPiece(options, quake2Directory, multiplayer ? nullptr : &values);
     QString map;
     if (!settings.cboMapName.isEmpty()) {
-        map = QStringLiteral(" +set map ") + Quoted(settings.cboMapName.toLower());
+        const QString mapName = EngineMapName(settings.cboMapName, PatchName(settings));
+        if (!multiplayer) {
+            values.append({QStringLiteral("Map"), mapName});
+        }
+        map = QStringLiteral(" +map ") + Quoted(mapName);
     }
     const QString mods = PatchComString(settings);
+    AppendModValues(settings, values);
 
-    const QString line = settings.chkMPOptions == 1
-                             ? exe + game + join + dm + maxc + server + mods + cfg
-                             : exe + game + cd + mods + map;
+    if (!CheckEngineValues(values, state, prompter)) {
+        return std::nullopt;
+    }
+    if (settings.Hosting() &&
+        !MakeServerConfig(ServerConfigPath, settings, options, state, prompter)) {
+        return std::nullopt;
+    }
+
+    const QString line = multiplayer ? exe + game + join + dm + maxc + server + mods + cfg
+                                     : exe + game + cd + mods + map;
     return ReplaceText(line.trimmed(), QStringLiteral("  "), QStringLiteral(" "));
 }
 
@@ -92,12 +148,8 @@ QString HowToJoin(const LaunchSettings& settings, const AddressBook& addressBook
 }
 
 QString AddressToUse(const QString& hostText, const AddressBook& addressBook) {
-    for (const AddressBookEntry& entry : addressBook) {
-        if (entry.alias.compare(hostText, Qt::CaseInsensitive) == 0) {
-            return Quoted(entry.address);
-        }
-    }
-    return Quoted(hostText);
+    const AddressBookEntry* entry = AliasEntry(hostText, addressBook);
+    return Quoted(entry ? entry->address : hostText);
 }
 
 QString PatchComString(const LaunchSettings& settings) {
@@ -148,5 +200,39 @@ QString EngineGameDir(const QString& gameDir) {
     }
     const QString onDisk = QFileInfo(platform::ResolvePath(gameDir)).fileName();
     return onDisk.compare(gameDir, Qt::CaseInsensitive) == 0 ? onDisk : gameDir;
+#endif
+}
+
+QString EngineMapName(const QString& mapText, const QString& patchName) {
+    const QString lower = mapText.toLower();
+#ifdef Q_OS_WIN
+    Q_UNUSED(patchName);
+    return lower;
+#else
+    if (lower.contains(QLatin1Char('\\')) || lower.contains(QLatin1Char('/'))) {
+        return lower;
+    }
+    // Where the engine looks for the file, and the part of the file name the text names.
+    QString subDir = QStringLiteral("maps");
+    QString fileName = lower + QStringLiteral(".bsp");
+    if (lower.endsWith(QLatin1String(".dm2"))) {
+        subDir = QStringLiteral("demos");
+        fileName = lower;
+    } else if (lower.endsWith(QLatin1String(".cin"))) {
+        subDir = QStringLiteral("video");
+        fileName = lower;
+    }
+    QStringList dirs{patchName};
+    if (patchName.compare(QLatin1String("baseq2"), Qt::CaseInsensitive) != 0) {
+        dirs << QStringLiteral("baseq2");
+    }
+    for (const QString& dir : dirs) {
+        const QFileInfo found(
+            platform::ResolvePath(dir + QLatin1Char('\\') + subDir + QLatin1Char('\\') + fileName));
+        if (found.isFile()) {
+            return found.fileName().left(lower.size());
+        }
+    }
+    return lower;
 #endif
 }

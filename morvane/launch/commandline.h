@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The Quake 2 command line: "Quake2.exe" followed by "+set" and "+exec" tokens.
 //
 // `quake2Directory` is the Quake 2 directory (the current directory) as the line names it in
@@ -16,9 +18,13 @@
 // While "Host Game" is selected, building the line also writes "baseq2\MvnServer.cfg"
 // (MakeServerConfig), also for a single-player line, which does not refer to it. The settings
 // are taken mutably because the dmflags value may reset the extra value (see DMFlags).
-QString ComString(LaunchSettings& settings, const LauncherOptions& options,
-                  const AddressBook& addressBook, const QString& quake2Directory,
-                  const ProgramState& state, Prompter& prompter);
+//
+// Every value the line carries, but the additional parameters, is checked first
+// (CheckEngineValues); a value the engine would split into commands of its own gives no
+// line (after the box naming it), and the server config is then not written either.
+std::optional<QString> ComString(LaunchSettings& settings, const LauncherOptions& options,
+                                 const AddressBook& addressBook, const QString& quake2Directory,
+                                 const ProgramState& state, Prompter& prompter);
 
 // The current directory in the host's own spelling (C:\Quake2 on Windows).
 QString QuakeDirectoryText();
@@ -41,3 +47,11 @@ QString EntitiesComString(const LaunchSettings& settings);
 // another letter case is spelled as on disk; on Windows, and for names not found, the text
 // goes as it stands.
 QString EngineGameDir(const QString& gameDir);
+
+// The map text as the engine gets it after "map": in lower case. Engines on case-sensitive
+// file systems find a loose file only under its exact name, so on POSIX a map
+// ("maps\<name>.bsp"), demo ("demos\<name>.dm2") or cinematic ("video\<name>.cin") that
+// exists as a loose file under another letter case, in the game directory `patchName` or else
+// in baseq2, is spelled as on disk. Maps only inside pack files, names holding a path, and all
+// names on Windows go in lower case.
+QString EngineMapName(const QString& mapText, const QString& patchName);

@@ -12,8 +12,9 @@
 namespace {
 
 // Boxes whose bit forbids what the box enables: the bit is set while the box is unchecked.
-constexpr std::array<bool, 16> kInverted = {true,  true,  false, true, false, false, false, false,
-                                            false, false, false, true, false, false, false, false};
+// "Freindly Fire" (8) is one of them: 256 is the bit with which Quake 2 forbids friendly fire.
+constexpr std::array<bool, 16> kInverted = {true, true,  false, true, false, false, false, false,
+                                            true, false, false, true, false, false, false, false};
 constexpr int kSkinTeams = 6;
 constexpr int kModelTeams = 7;
 

@@ -1,5 +1,6 @@
 #include "launch/helpers.h"
 
+#include "platform/fileops.h"
 #include "platform/process.h"
 #include "platform/winpath.h"
 
@@ -133,8 +134,17 @@ bool MatchesPattern(const QString& text, const QString& pattern) {
 }
 
 bool FileExists(const QString& path) {
-    return !path.isEmpty() &&
-           !platform::ListDirectory(path, platform::ListFilter::Everything).isEmpty();
+    if (path.isEmpty()) {
+        return false;
+    }
+    // A directory search lists "." and ".." in every directory, so a path ending in one of them
+    // exists exactly when the directory it is looked up in does.
+    const QString last = FileNamePart(path);
+    if (last == QLatin1String(".") || last == QLatin1String("..")) {
+        const QString directory = path.left(path.size() - last.size());
+        return platform::IsDirectory(directory.isEmpty() ? QStringLiteral(".") : directory);
+    }
+    return !platform::ListDirectory(path, platform::ListFilter::Everything).isEmpty();
 }
 
 void EnsureFile(const QString& path) {

@@ -12,7 +12,8 @@
 bool MatchesPattern(const QString& text, const QString& pattern);
 
 // Whether any entry (file or directory, hidden ones included) matches the path, which may
-// hold '*' and '?'. False on any failure.
+// hold '*' and '?'. A path ending in "." or ".." exists when the directory before it does, as
+// a directory search lists those two entries in every directory. False on any failure.
 bool FileExists(const QString& path);
 
 // Creates an empty file when nothing exists at the path; failures are ignored.

@@ -28,7 +28,7 @@ struct LaunchSettings {
     QString txtMaxPlayers = QStringLiteral("32");
     QString txtFrag = QStringLiteral("0");
     QString txtTime = QStringLiteral("0");
-    std::array<int, 16> chkDMFlag = {1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0};
+    std::array<int, 16> chkDMFlag = {1, 1, 0, 1, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0};
     int chkExtraDMFlag = 0;
     QString txtExtraDMFlag = QStringLiteral("0");
     QString OldcboHostName;

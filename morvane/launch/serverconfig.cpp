@@ -1,7 +1,9 @@
 #include "launch/serverconfig.h"
 
 #include "launch/activemod.h"
+#include "launch/commandline.h"
 #include "launch/dmflags.h"
+#include "launch/enginetext.h"
 #include "launch/helpers.h"
 #include "platform/winpath.h"
 
@@ -48,10 +50,16 @@ QStringList ServerConfigLines(LaunchSettings& settings, const LauncherOptions& o
           << QStringLiteral("set flood_persecond %1").arg(options.flood_persecond)
           << QStringLiteral("set flood_waitdelay %1").arg(options.flood_waitdelay) << QString();
 
-    if (FileExists(PatchName(settings) + QStringLiteral("\\listip.cfg")) ||
-        FileExists(QStringLiteral("baseq2\\listip.cfg"))) {
-        lines << QStringLiteral("//exec ip ban list") << QStringLiteral("exec listip.cfg")
-              << QString();
+    const bool banList = FileExists(PatchName(settings) + QStringLiteral("\\listip.cfg")) ||
+                         FileExists(QStringLiteral("baseq2\\listip.cfg"));
+    const QStringList banLines = {QStringLiteral("//exec ip ban list"),
+                                  QStringLiteral("exec listip.cfg")};
+    // "sv addip" needs the game library, which only the map command loads: before a map line
+    // every entry would fail with "No game loaded.". Commands after "map" run once the map is
+    // up, so the ban list goes after it; without a map line it stays in its own group here.
+    const bool hasMap = !settings.cboMapName.isEmpty();
+    if (banList && !hasMap) {
+        lines << banLines << QString();
     }
 
     // The first active mod page decides; only Armour has lines of its own, MAD and Entities
@@ -63,15 +71,45 @@ QStringList ServerConfigLines(LaunchSettings& settings, const LauncherOptions& o
               << QStringLiteral("set teamsize ") + settings.txtArmourMaxTeamSize;
     }
 
-    if (!settings.cboMapName.isEmpty()) {
-        lines << QStringLiteral("map ") + Quoted(settings.cboMapName.toLower());
+    if (hasMap) {
+        lines << QStringLiteral("map ") +
+                     Quoted(EngineMapName(settings.cboMapName, PatchName(settings)));
+        if (banList) {
+            lines << QString() << banLines;
+        }
     }
     return lines;
 }
 
-void MakeServerConfig(const QString& path, LaunchSettings& settings, const LauncherOptions& options,
+QList<EngineValue> ServerConfigValues(const LaunchSettings& settings) {
+    QList<EngineValue> values = {{QStringLiteral("Hostname"), settings.cboHostName}};
+    if (settings.txtFrag != QLatin1String("0")) {
+        values.append({QStringLiteral("Frag Limit"), settings.txtFrag});
+    }
+    if (settings.txtTime != QLatin1String("0")) {
+        values.append({QStringLiteral("Time Limit"), settings.txtTime});
+    }
+    if (settings.chkPassword == 1) {
+        values.append({QStringLiteral("Password"), settings.txtPassword});
+    }
+    if (ArmourActive(settings)) {
+        values.append({QStringLiteral("Max Number of Powerups"), settings.txtMaxRunes});
+        values.append({QStringLiteral("Max Number of Teams"), settings.txtArmourMaxNumTeams});
+        values.append({QStringLiteral("Max Team Size"), settings.txtArmourMaxTeamSize});
+    }
+    if (!settings.cboMapName.isEmpty()) {
+        values.append(
+            {QStringLiteral("Map"), EngineMapName(settings.cboMapName, PatchName(settings))});
+    }
+    return values;
+}
+
+bool MakeServerConfig(const QString& path, LaunchSettings& settings, const LauncherOptions& options,
                       const ProgramState& state, Prompter& prompter) {
     state.DebugLog(QStringLiteral("Making MvnServer.cfg file..."));
+    if (!CheckEngineValues(ServerConfigValues(settings), state, prompter)) {
+        return false;
+    }
     const QStringList lines = ServerConfigLines(settings, options, prompter);
 
     // Unbuffered, so that each line reaches the file or fails on its own.
@@ -88,4 +126,5 @@ void MakeServerConfig(const QString& path, LaunchSettings& settings, const Launc
                          QStringLiteral("Error writing server config file ") + path +
                              QStringLiteral("\r\nSome settings may be incorrect"));
     }
+    return true;
 }

@@ -1,5 +1,7 @@
 #include "platform/directoryreader.h"
 
+#include "platform/localtext.h"
+
 #include <QFile>
 
 #ifdef Q_OS_UNIX
@@ -72,6 +74,12 @@ bool DirectoryReader::Next() {
 QString DirectoryReader::Name() const {
     return QFile::decodeName(state_->entry->d_name);
 }
+bool DirectoryReader::NameIsText() const {
+    return IsLocalText(QByteArrayView(state_->entry->d_name, qstrlen(state_->entry->d_name)));
+}
+QString DirectoryReader::EscapedName() const {
+    return EscapedBytes(QByteArrayView(state_->entry->d_name, qstrlen(state_->entry->d_name)));
+}
 bool DirectoryReader::IsDirectory() const {
     return state_->Kind() == S_IFDIR;
 }
@@ -105,6 +113,12 @@ bool DirectoryReader::Next() {
 
 QString DirectoryReader::Name() const {
     return state_->info.fileName();
+}
+bool DirectoryReader::NameIsText() const {
+    return true;
+}
+QString DirectoryReader::EscapedName() const {
+    return Name();
 }
 bool DirectoryReader::IsDirectory() const {
     return state_->info.isDir();

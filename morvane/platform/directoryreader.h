@@ -20,6 +20,10 @@ class DirectoryReader {
     // Moves to the next entry; false at the end or when the directory cannot be read.
     bool Next();
     QString Name() const;
+    // Whether the entry's name is valid text in the local encoding (always on Windows, whose
+    // names are text); EscapedName() shows its bytes for a log line (see EscapedBytes).
+    bool NameIsText() const;
+    QString EscapedName() const;
     bool IsDirectory() const;
     bool IsRegularFile() const;
 

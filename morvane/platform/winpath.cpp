@@ -175,7 +175,7 @@ QString ResolvePath(const QString& path) {
     return PathResolver().Resolve(path);
 }
 
-QStringList ListDirectory(const QString& pattern, ListFilter filter) {
+QStringList ListDirectory(const QString& pattern, ListFilter filter, QStringList* undecodable) {
     QString text = pattern;
     text.replace(QLatin1Char('\\'), QLatin1Char('/'));
     QString directoryPart;
@@ -218,6 +218,10 @@ QStringList ListDirectory(const QString& pattern, ListFilter filter) {
                 continue;
             }
             break;
+        }
+        if (undecodable != nullptr && !reader.NameIsText()) {
+            undecodable->append(reader.EscapedName());
+            continue;
         }
         names.append(name);
     }

@@ -52,8 +52,11 @@ enum class ListFilter {
 // without their directory, in the order the file system yields them. A directory that does
 // not exist or cannot be read gives an empty list. One pass over the directory; an entry's
 // type is only asked of the file system when the filter needs it and the directory entry
-// does not carry it.
-QStringList ListDirectory(const QString& pattern, ListFilter filter);
+// does not carry it. With `undecodable`, a matching entry whose name is not valid text in the
+// local encoding (which would come back as a name with replacement characters, found nowhere
+// on disk) is left out and its name appended there with its bytes escaped (EscapedBytes).
+QStringList ListDirectory(const QString& pattern, ListFilter filter,
+                          QStringList* undecodable = nullptr);
 
 // Whether a name matches a '*' / '?' wildcard pattern without regard to case ("*.*" matches
 // every name).

@@ -53,6 +53,29 @@ TEST_F(BatchFileDialogTest, ProposesNameAndStartsAtTheQuakeDirectory) {
     EXPECT_EQ(dialog->name(), "StartQ2.bat");
 }
 
+// The tree fills in while the dialog is open; the selected current directory, here below
+// sixty siblings, ends up in view.
+TEST_F(BatchFileDialogTest, TreeOpensScrolledToTheCurrentDirectory) {
+    for (int i = 0; i < 60; ++i)
+        QDir().mkpath(tree.file(QStringLiteral("maps%1").arg(i, 2, 10, QLatin1Char('0'))));
+    QDir().mkpath(tree.file("zz/current"));
+    CurrentDirectoryScope scope(tree.file("zz/current"));
+    auto dialog = Open("baseq2");
+    dialog->show();
+    auto* view = Child<QTreeView>(*dialog, "dirBatch");
+    auto* model = qobject_cast<QFileSystemModel*>(view->model());
+    ASSERT_EQ(QDir(model->filePath(view->currentIndex())), QDir(tree.file("zz/current")));
+    // Once the tree's directory has been read, the rows above the selection are all there.
+    const int subdirectories =
+        int(QDir(tree.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return model->rowCount(model->index(tree.path())) == subdirectories; }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return view->viewport()->rect().contains(view->visualRect(view->currentIndex())); }));
+    QTest::qWait(100);
+    EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(view->currentIndex())));
+}
+
 TEST_F(BatchFileDialogTest, BatAppendedUnlessPresent) {
     auto dialog = Open("ctf");
     name->setText("run");

@@ -34,7 +34,8 @@ void Join(LaunchSettings& s, const QString& host) {
 
 const AddressBook kBook = {{QStringLiteral("other"), QStringLiteral("10.9.9.9")},
                            {QStringLiteral("myserver"), QStringLiteral("192.168.0.5")},
-                           {QStringLiteral("MYSERVER"), QStringLiteral("10.0.0.2")}};
+                           {QStringLiteral("MYSERVER"), QStringLiteral("10.0.0.2")},
+                           {QStringLiteral("shared"), QStringLiteral("10.0.0.3\n+quit")}};
 
 class ComStringTest : public testing::TestWithParam<LineCase> {};
 
@@ -161,13 +162,19 @@ const LineCase kLineCases[] = {
          s.cboPatchName = "MyMod";
          s.cboMapName = "Base1";
      },
-     R"(Quake2.exe +set game "MyMod" +set basedir C:\Quake2 +set map "base1")"},
+     R"(Quake2.exe +set game "MyMod" +set basedir C:\Quake2 +map "base1")"},
     {"SinglePlayerWhileHostSelectedHasNoServerTokens",
      [](LaunchSettings& s, LauncherOptions&) {
          s.chkMPOptions = 0;
          s.cboMapName = "demos/Intro.DM2";
      },
-     R"(Quake2.exe +set basedir C:\Quake2 +set map "demos/intro.dm2")"},
+     R"(Quake2.exe +set basedir C:\Quake2 +map "demos/intro.dm2")"},
+    {"AdditionalParametersMayCarryCommands",
+     [](LaunchSettings& s, LauncherOptions&) {
+         Join(s, "");
+         s.cboAddidCommand = R"(+set a "b c"; +exec x.cfg)";
+     },
+     R"(Quake2.exe +set a "b c"; +exec x.cfg +menu_joinserver)"},
     {"RunsOfBlanksBecomeOne",
      [](LaunchSettings& s, LauncherOptions& o) {
          s.chkMPOptions = 0;
@@ -176,10 +183,93 @@ const LineCase kLineCases[] = {
          o.AlwaysExecCFG = "my.cfg";
          s.cboMapName = "my   map";
      },
-     R"(Quake2.exe +set logfile 1 +exec my.cfg +set basedir C:\Quake2 +set map "my map")"},
+     R"(Quake2.exe +set logfile 1 +exec my.cfg +set basedir C:\Quake2 +map "my map")"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, ComStringTest, testing::ValuesIn(kLineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusedCase {
+    const char* name;
+    std::function<void(LaunchSettings&, LauncherOptions&)> setup;
+    QString field;
+};
+
+class ComStringRefusesTest : public testing::TestWithParam<RefusedCase> {};
+
+// A value that would end a value or a command in the engine gives no line and no server
+// config, after one box naming the field.
+TEST_P(ComStringRefusesTest, NoLineNoConfig) {
+    FakeQuakeTree tree;
+    LaunchSettings settings;
+    LauncherOptions options;
+    GetParam().setup(settings, options);
+    ScriptedPrompter prompter;
+    prompter.answer(Prompter::Answer::Ok);
+    EXPECT_EQ(ComString(settings, options, kBook, kQuakeDir, ProgramState(), prompter),
+              std::nullopt);
+    ASSERT_EQ(prompter.calls().size(), 1);
+    EXPECT_EQ(prompter.calls()[0].title, "Invalid Character");
+    EXPECT_TRUE(prompter.calls()[0].text.startsWith("'" + GetParam().field + "' holds "))
+        << prompter.calls()[0].text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(tree.file("baseq2/MvnServer.cfg")));
+}
+
+void SinglePlayer(LaunchSettings& s) {
+    s.chkMPOptions = 0;
+    s.optHost = {false, true};
+}
+
+const RefusedCase kRefusedCases[] = {
+    {"SinglePlayerMap",
+     [](LaunchSettings& s, LauncherOptions&) {
+         SinglePlayer(s);
+         s.cboMapName = "x;exec evil";
+     },
+     "Map"},
+    {"GameDir", [](LaunchSettings& s, LauncherOptions&) { s.cboPatchName = "ctf\"+quit"; },
+     "Game dir"},
+    {"AlwaysExecFile", [](LaunchSettings&, LauncherOptions& o) { o.AlwaysExecCFG = "my.cfg;quit"; },
+     "When running Quake always execute this file"},
+    {"JoinedHost", [](LaunchSettings& s, LauncherOptions&) { Join(s, "10.0.0.1;quit"); },
+     "Hostname"},
+    {"AddressFromTheBook", [](LaunchSettings& s, LauncherOptions&) { Join(s, "Shared"); },
+     "Address of 'shared'"},
+    {"MaxClients", [](LaunchSettings& s, LauncherOptions&) { s.txtMaxPlayers = "8;quit"; },
+     "Max Clients"},
+    {"MADFile",
+     [](LaunchSettings& s, LauncherOptions&) {
+         Join(s, "");
+         s.cboPatchName = "mad";
+         s.txtMAD_MapFile = "maps\rquit";
+     },
+     "MAD Map Cycle File"},
+    {"ServerConfigHostName",
+     [](LaunchSettings& s, LauncherOptions&) { s.cboHostName = "Friday\nFrags"; }, "Hostname"},
+    {"ServerConfigPassword",
+     [](LaunchSettings& s, LauncherOptions&) {
+         s.chkPassword = 1;
+         s.txtPassword = "a\"b";
+     },
+     "Password"},
+    {"ServerConfigArmour",
+     [](LaunchSettings& s, LauncherOptions&) {
+         s.cboPatchName = "armour";
+         s.txtMaxRunes = "5;quit";
+     },
+     "Max Number of Powerups"},
+    {"ServerConfigMap", [](LaunchSettings& s, LauncherOptions&) { s.cboMapName = "q2dm1;quit"; },
+     "Map"},
+    // The config is written whenever "Host Game" is selected, so it is checked then too.
+    {"ServerConfigAlsoInSinglePlayer",
+     [](LaunchSettings& s, LauncherOptions&) {
+         s.chkMPOptions = 0;
+         s.txtFrag = "5;quit";
+     },
+     "Frag Limit"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, ComStringRefusesTest, testing::ValuesIn(kRefusedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComStringCdDir, CdDirOnlyWhenTheCdDataDirectoryExists) {
@@ -192,12 +282,12 @@ TEST(ComStringCdDir, CdDirOnlyWhenTheCdDataDirectoryExists) {
     options.CDLetter = " " + tree.file("cd") + " ";
 
     EXPECT_EQ(ComString(settings, options, {}, kQuakeDir, ProgramState(), prompter),
-              R"(Quake2.exe +set basedir C:\Quake2 +set map "base1")");
+              R"(Quake2.exe +set basedir C:\Quake2 +map "base1")");
 
     QDir().mkpath(tree.file("cd/install/data"));
     EXPECT_EQ(ComString(settings, options, {}, kQuakeDir, ProgramState(), prompter),
               "Quake2.exe +set cddir " + tree.file("cd") +
-                  R"(\install\data +set basedir C:\Quake2 +set map "base1")");
+                  R"(\install\data +set basedir C:\Quake2 +map "base1")");
 }
 
 #ifndef Q_OS_WIN
@@ -213,6 +303,45 @@ TEST(ComStringGameDir, GameDirSpelledAsOnDisk) {
     settings.cboPatchName = "xatrix";
     EXPECT_EQ(ComString(settings, {}, {}, kQuakeDir, ProgramState(), prompter),
               R"(Quake2.exe +set game "xatrix" +set basedir C:\Quake2)");
+}
+
+TEST(EngineMapNameTest, LooseFilesSpelledAsOnDisk) {
+    FakeQuakeTree tree;
+    tree.write("baseq2/maps/DM_Arena.bsp");
+    tree.write("baseq2/maps/base1.bsp");
+    tree.write("baseq2/maps/Base1.bsp");
+    tree.write("baseq2/maps/Q2CTF1.bsp");
+    tree.write("ctf/maps/Q2Ctf1.bsp");
+    tree.write("baseq2/demos/MyDemo.dm2");
+    tree.write("baseq2/video/Intro.cin");
+    tree.write("baseq2/maps/sub/Deep.bsp");
+    const struct {
+        QString map;
+        QString patchName;
+        QString expected;
+    } cases[] = {
+        {"dm_arena", "baseq2", "DM_Arena"},
+        {"DM_ARENA", "ctf", "DM_Arena"}, // not in the game directory: baseq2's
+        {"BASE1", "baseq2", "base1"},    // the exact lower-case name wins
+        {"q2ctf1", "ctf", "Q2Ctf1"},     // the game directory before baseq2
+        {"Q2DM1", "baseq2", "q2dm1"},    // in no maps directory: as always
+        {"mydemo.dm2", "baseq2", "MyDemo.dm2"},
+        {"INTRO.CIN", "ctf", "Intro.cin"},
+        {"sub/deep", "baseq2", "sub/deep"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EngineMapName(c.map, c.patchName), c.expected) << c.map.toStdString();
+
+    // The line and the server config both carry that spelling.
+    LaunchSettings settings;
+    settings.cboMapName = "dm_arena";
+    ScriptedPrompter prompter;
+    EXPECT_EQ(ComString(settings, {}, {}, kQuakeDir, ProgramState(), prompter),
+              "Quake2.exe +set deathmatch 1 +set maxclients 32 +set listen 1 +exec MvnServer.cfg");
+    EXPECT_TRUE(ReadTestFile(tree.file("baseq2/MvnServer.cfg")).endsWith("map \"DM_Arena\"\r\n"));
+    SinglePlayer(settings);
+    EXPECT_EQ(ComString(settings, {}, {}, kQuakeDir, ProgramState(), prompter),
+              R"(Quake2.exe +set basedir C:\Quake2 +map "DM_Arena")");
 }
 #endif
 

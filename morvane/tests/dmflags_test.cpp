@@ -35,9 +35,10 @@ void AllMADBoxes(LaunchSettings& s) {
 
 const ValueCase kValueCases[] = {
     {"FirstStart", [](LaunchSettings&) {}, 16, 16},
-    {"AllUncheckedSetsTheInvertedBits", [](LaunchSettings& s) { s.chkDMFlag.fill(0); }, 2059, 2059},
-    {"AllChecked", [](LaunchSettings& s) { s.chkDMFlag.fill(1); }, 65535 - 2059, 65535 - 2059},
-    {"FriendlyFireIsNotInverted", [](LaunchSettings& s) { s.chkDMFlag[8] = 1; }, 272, 272},
+    {"AllUncheckedSetsTheInvertedBits", [](LaunchSettings& s) { s.chkDMFlag.fill(0); }, 2315, 2315},
+    {"AllChecked", [](LaunchSettings& s) { s.chkDMFlag.fill(1); }, 65535 - 2315, 65535 - 2315},
+    // Quake 2's bit 256 forbids friendly fire: unticking "Freindly Fire" sets it.
+    {"NoFriendlyFireSetsItsBit", [](LaunchSettings& s) { s.chkDMFlag[8] = 0; }, 272, 272},
     {"ExtraLeadingNumber",
      [](LaunchSettings& s) {
          s.chkExtraDMFlag = 1;
@@ -138,19 +139,19 @@ TEST_P(SetDMFlagsTest, SetsTheStandardBoxes) {
 }
 
 const SetCase kSetCases[] = {
-    {"FirstStartValue", 16, {1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}},
-    {"FriendlyFire", 272, {1, 1, 0, 1, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0}},
-    {"AllInvertedBits", 2059, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {"FirstStartValue", 16, {1, 1, 0, 1, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0}},
+    {"NoFriendlyFire", 272, {1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}},
+    {"AllInvertedBits", 2315, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     {"BothTeamBitsLeaveModelTeams",
      16 + 64 + 128,
-     {1, 1, 0, 1, 1, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0}},
+     {1, 1, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0}},
     {"BitsAbove32768Ignored",
      65536 + 131072 + 16,
-     {1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}},
-    {"HalfRoundsToEvenDown", 16.5, {1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}},
-    {"HalfRoundsToEvenUp", 17.5, {1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}},
-    {"NegativeIsTwosComplement", -1, {0, 0, 1, 0, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1, 1, 1}},
-    {"LargestInt32", 2147483647.0, {0, 0, 1, 0, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1, 1, 1}},
+     {1, 1, 0, 1, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0}},
+    {"HalfRoundsToEvenDown", 16.5, {1, 1, 0, 1, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0}},
+    {"HalfRoundsToEvenUp", 17.5, {1, 0, 0, 1, 1, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0}},
+    {"NegativeIsTwosComplement", -1, {0, 0, 1, 0, 1, 1, 0, 1, 0, 1, 1, 0, 1, 1, 1, 1}},
+    {"LargestInt32", 2147483647.0, {0, 0, 1, 0, 1, 1, 0, 1, 0, 1, 1, 0, 1, 1, 1, 1}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Values, SetDMFlagsTest, testing::ValuesIn(kSetCases),
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Values, SetDMFlagsTest, testing::ValuesIn(kSetCases),
 TEST(SetDMFlagsOutOfRange, LeavesBoxesAsTheyAre) {
     for (double value : {2147483647.5 + 1, -2147483648.0 - 1, 1e300, qInf(), qQNaN()}) {
         LaunchSettings settings;
-        settings.chkDMFlag[8] = 1;
+        settings.chkDMFlag[8] = 0;
         const LaunchSettings before = settings;
         EXPECT_FALSE(SetDMFlags(settings, value)) << value;
         EXPECT_EQ(settings, before) << value;

@@ -161,6 +161,8 @@ TEST_F(LaunchMenusTest, RightButtonOnRunOpensTheRunMenu) {
     });
     QTest::mousePress(ui->cmdRun_Quake, Qt::RightButton);
     EXPECT_EQ(opened, "mnuRMB_Run");
+    // QTest keeps a pressed button for the tests that follow until it is released.
+    QTest::mouseRelease(ui->cmdRun_Quake, Qt::RightButton);
 }
 
 TEST_F(LaunchMenusTest, AdvancedOpensTheServerMenuAtItsRightEdge) {
@@ -228,7 +230,7 @@ TEST_F(LaunchMenusTest, ViewCommandLineStartsTheEditedLine) {
     Action(*window->BuildRunMenu(), "View Command Line...")->trigger();
 
     EXPECT_EQ(shown, "Quake2.exe +set basedir " + QDir::toNativeSeparators(tree.path()) +
-                         " +set map \"base1\"");
+                         " +map \"base1\"");
     FakeQuakeTree::Record record;
     ASSERT_TRUE(tree.waitForRecord(record));
     EXPECT_EQ(record.arguments, QStringList({"+set", "map", "my base", "+set", "x", "a\"b"}));
@@ -260,6 +262,47 @@ TEST_F(LaunchMenusTest, CreateBatchFileWritesTheLineOfTheWindow) {
     EXPECT_EQ(prompter.titles(), QStringList{"Created Batch File"});
     EXPECT_EQ(QDir::currentPath(), tree.path());
     EXPECT_TRUE(window->isEnabled());
+}
+
+// A map whose name the engine would split into commands of its own (a file named so in a
+// download) stops every way of starting or writing the line, after one box naming it.
+TEST_F(LaunchMenusTest, AValueTheEngineWouldSplitStopsEveryLaunchPath) {
+    ui->chkMPOptions->setChecked(false);
+    ui->cboMapName->setEditText("x;exec evil");
+    QDir().mkpath(tree.file("scripts"));
+    const QString boxText = "'Map' holds a semicolon (;).\r\nQuake2 would read it as the end of "
+                            "a value or of a command.\r\nPlease remove it and try again.";
+    const std::function<void()> paths[] = {
+        [&] { ui->cmdRun_Quake->click(); },
+        [&] { Action(*window->BuildRunMenu(), ui->cmdRun_Quake->text())->trigger(); },
+        [&] {
+            // The viewer is not shown: a dialog left open here would fail the next step.
+            Action(*window->BuildRunMenu(), "View Command Line...")->trigger();
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        },
+        [&] {
+            WhenOpen([&](QWidget* dialog) {
+                auto* view = Child<QTreeView>(dialog, "dirBatch");
+                view->setCurrentIndex(
+                    qobject_cast<QFileSystemModel*>(view->model())->index(tree.file("scripts")));
+                QTest::mouseClick(Child<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+            });
+            Action(*window->BuildRunMenu(), "Create Batch File...")->trigger();
+        },
+    };
+    int boxes = 0;
+    for (const auto& path : paths) {
+        prompter.answer(Prompter::Answer::Ok);
+        path();
+        ASSERT_EQ(prompter.calls().size(), ++boxes);
+        EXPECT_EQ(prompter.calls().last().title, "Invalid Character");
+        EXPECT_EQ(prompter.calls().last().text, boxText);
+        EXPECT_TRUE(window->isEnabled());
+        EXPECT_FALSE(window->ended());
+    }
+    EXPECT_FALSE(QFile::exists(tree.file("launch.record")));
+    EXPECT_FALSE(QFile::exists(tree.file("baseq2/MvnServer.cfg")));
+    EXPECT_TRUE(QDir(tree.file("scripts")).isEmpty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/launchwindowfixture.h"
 #include "support/pakfixture.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QTest>
 
@@ -105,4 +106,5 @@ TEST_F(LaunchWindowMapsTest, CancelledSearchForQuake2EndsTheStart) {
     EXPECT_TRUE(window->ended());
     EXPECT_EQ(prompter.titles(), QStringList{"Quake2 Directory Does Not Exist"});
     EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr); // the busy pointer is given back
 }

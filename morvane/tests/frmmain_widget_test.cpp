@@ -7,9 +7,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +33,15 @@ using LaunchWindowTest = LaunchWindowFixture;
 
 bool Enabled(QWidget* w) {
     return w->isEnabled();
+}
+
+// A left-button event sent as it stands: QTest keeps the buttons it pressed and its click
+// times across tests, so another test's press would change what the widget sees.
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos) {
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
 }
 
 } // namespace
@@ -139,13 +151,33 @@ TEST_F(LaunchWindowTest, ScrollBarsRunUpsideDownAndFollowTheFields) {
     ui->vsMaxRunes->setValue(40);
     EXPECT_EQ(ui->txtMaxRunes->text(), "40");
 
-    // The upper arrow increases the value, the lower one decreases it.
-    const int before = ui->MaxPlayScroll->value();
-    QTest::mouseClick(ui->MaxPlayScroll, Qt::LeftButton, {}, QPoint(8, 2));
-    EXPECT_EQ(ui->MaxPlayScroll->value(), before + 1);
-    QTest::mouseClick(ui->MaxPlayScroll, Qt::LeftButton, {},
-                      QPoint(8, ui->MaxPlayScroll->height() - 3));
-    EXPECT_EQ(ui->MaxPlayScroll->value(), before);
+    // The upper arrow increases the value, the lower one decreases it, one step for every
+    // press: the second click of a quick pair arrives as a double click.
+    QScrollBar* bar = ui->MaxPlayScroll;
+    const QPoint upper(8, 2);
+    const QPoint lower(8, bar->height() - 3);
+    const struct {
+        const char* what;
+        QPoint arrow;
+        bool quickPair;
+        int step;
+    } presses[] = {
+        {"upper arrow", upper, false, 1},
+        {"lower arrow", lower, false, -1},
+        {"upper arrow twice quickly", upper, true, 2},
+        {"lower arrow twice quickly", lower, true, -2},
+    };
+    for (const auto& press : presses) {
+        const int before = bar->value();
+        SendMouse(bar, QEvent::MouseButtonPress, press.arrow);
+        SendMouse(bar, QEvent::MouseButtonRelease, press.arrow);
+        if (press.quickPair) {
+            SendMouse(bar, QEvent::MouseButtonDblClick, press.arrow);
+            SendMouse(bar, QEvent::MouseButtonRelease, press.arrow);
+        }
+        EXPECT_EQ(bar->value(), before + press.step) << press.what;
+    }
+    const int before = bar->value();
     QTest::keyClick(ui->MaxPlayScroll, Qt::Key_Up);
     EXPECT_EQ(ui->MaxPlayScroll->value(), before + 1);
     QWheelEvent wheelUp(QPointF(8, 12), ui->MaxPlayScroll->mapToGlobal(QPointF(8, 12)), QPoint(),
@@ -191,6 +223,39 @@ TEST_F(LaunchWindowTest, LeavingFieldsThroughRealFocusChangesRunsTheChecks) {
     EXPECT_TRUE(ui->cmdRun_Quake->hasFocus());
 }
 
+// Qt's editable combo box completes typed text from its list; the launcher's boxes keep what
+// was typed, so a prefix of a listed entry stays a prefix when the box is left.
+TEST_F(LaunchWindowTest, EditableBoxesKeepWhatWasTyped) {
+    QDir().mkpath(tree.file("tf"));
+    start();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const struct {
+        QComboBox* box;
+        QWidget* page;
+        QString listed;
+        QString typed;
+    } cases[] = {
+        {ui->cboHostName, ui->tabStandard, "192.168.1.10", "192.168.1.1"},
+        {ui->cboPatchName, ui->tabStandard, "tf2", "tf"},
+        {ui->cboAddidCommand, ui->tabStandard, "+set timescale 10", "+set timescale 1"},
+        {ui->cboArmourGame, ui->tabArmourBack, "tf2", "tf"},
+        {ui->cboMADGame, ui->tabMAD, "tf2", "tf"},
+        {ui->cboEntitiesGame, ui->tabEntities, "tf2", "tf"},
+    };
+    for (const auto& c : cases) {
+        ui->tabGameType->setCurrentWidget(c.page);
+        c.box->clear();
+        c.box->addItem(c.listed);
+        c.box->setEditText(QString());
+        c.box->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(c.box->lineEdit(), c.typed);
+        ui->cmdRun_Quake->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(c.box->currentText(), c.typed) << c.box->objectName().toStdString();
+    }
+    EXPECT_TRUE(prompter.calls().isEmpty());
+}
+
 TEST_F(LaunchWindowTest, SnapshotGivesBackWhatApplySet) {
     start();
     LaunchSettings s;
@@ -206,7 +271,7 @@ TEST_F(LaunchWindowTest, SnapshotGivesBackWhatApplySet) {
     s.cboHostNameList = {"srv", "other"};
     s.optHost = {false, true};
     s.txtMaxPlayers = "16";
-    s.chkDMFlag[8] = 1;
+    s.chkDMFlag[8] = 0;
     s.chkDMFlag[0] = 0;
     s.chkExtraDMFlag = 1;
     s.txtExtraDMFlag = "12";
@@ -334,6 +399,40 @@ TEST_F(LaunchWindowTest, HiddenStartNeverShowsTheWindowAndEnds) {
     const QString log = ReadLog().mid(before);
     EXPECT_TRUE(log.contains("/go:now... hiding interface\r\n"));
     EXPECT_TRUE(log.contains("Closing Morvane - "));
+}
+
+// A disabled control, or one inside a disabled frame, takes no clicks: in single player the
+// password area leaves "Password" alone. A right click on a disabled frame goes on to the
+// enabled frame around it, where it opens the menu as on any empty part of a frame.
+TEST_F(LaunchWindowTest, DisabledControlsTakeNoClicks) {
+    start();
+    window->show();
+    ui->chkMPOptions->setChecked(false);
+    QWidget* passwordArea = ui->lblPasswrdClick;
+    ASSERT_TRUE(passwordArea->isVisible());
+    ASSERT_FALSE(passwordArea->isEnabled());
+    QTest::mouseClick(passwordArea, Qt::LeftButton);
+    EXPECT_FALSE(ui->chkPassword->isChecked());
+    EXPECT_FALSE(ui->txtPassword->isEnabled());
+
+    ui->chkMPOptions->setChecked(true);
+    QTest::mouseClick(passwordArea, Qt::LeftButton);
+    EXPECT_TRUE(ui->chkPassword->isChecked());
+    EXPECT_TRUE(ui->txtPassword->isEnabled());
+
+    ui->optHost_1->setChecked(true);
+    QWidget* flags = ui->fraDeathmatchFlags;
+    ASSERT_FALSE(flags->isEnabled());
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            opened = popup->objectName();
+            popup->close();
+        }
+    });
+    QTest::mouseClick(flags, Qt::RightButton, {}, QPoint(2, flags->height() - 3));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opened, "mnuRMB");
 }
 
 TEST_F(LaunchWindowTest, RightClickOpensTheMenuOnFramesButNotOnTheirControls) {

@@ -228,6 +228,13 @@ TEST_F(FileHelpersTest, FileExistsWithWildcards) {
         {"ctf\\*.cfg", false},
         {"", false},
         {"baseq2\\s?rver.*", true},
+        {".", true},
+        {"..", true},
+        {"BaseQ2\\.", true},
+        {"baseq2\\..", true},
+        {"baseq2/..", true},
+        {"missing\\..", false},
+        {"baseq2\\server.cfg\\.", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FileExists(c.path), c.expected) << c.path;

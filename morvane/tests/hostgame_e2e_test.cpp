@@ -85,7 +85,7 @@ TEST_F(HostGameTest, DedicatedServerWithBanListFloodAndMod) {
     ui->txtTime->setText("15");
     ui->chkPassword->setChecked(true);
     ui->txtPassword->setText("secret");
-    ui->chkDMFlag_8->setChecked(true);
+    ui->chkDMFlag_8->setChecked(false);
     ui->chkExtraDMFlag->setChecked(true);
     ui->txtExtraDMFlag->setText("3");
 
@@ -135,10 +135,10 @@ TEST_F(HostGameTest, DedicatedServerWithBanListFloodAndMod) {
                          "set flood_persecond 1\r\n"
                          "set flood_waitdelay 0\r\n"
                          "\r\n"
-                         "//exec ip ban list\r\n"
-                         "exec listip.cfg\r\n"
+                         "map \"q2ctf1\"\r\n"
                          "\r\n"
-                         "map \"q2ctf1\"\r\n"));
+                         "//exec ip ban list\r\n"
+                         "exec listip.cfg\r\n"));
     EXPECT_EQ(ReadTestFile(tree.file("CTF/listip.cfg")),
               QByteArray("set filterban 0\r\nsv addip 10.0.0.1\r\nsv addip 192.168.1.*\r\n\r\n"));
     EXPECT_TRUE(prompter.calls().isEmpty());

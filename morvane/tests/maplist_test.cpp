@@ -8,6 +8,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 QStringList Sorted(QStringList list) {
@@ -60,6 +62,38 @@ TEST(MapList, AllMapsLogsTheListing) {
     EXPECT_EQ(log.readAll(), QByteArray("Listing maps...\r\n"));
     log.remove();
 }
+
+#ifndef Q_OS_WIN
+// A name whose bytes are not UTF-8 would become a name with replacement characters that the
+// engine finds nowhere: such loose files and pack entries are left out, one log line each.
+TEST(MapList, NamesNotValidInTheLocalEncodingAreLeftOutAndLogged) {
+    FakeQuakeTree tree;
+    tree.write("baseq2/maps/base1.bsp");
+    const QByteArray badFile = QFile::encodeName(tree.file("baseq2/maps")) + "/caf\xe9.bsp";
+    std::FILE* file = std::fopen(badFile.constData(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+    tree.write("baseq2/pak0.pak", PakFile({"maps/q2dm1.bsp", "maps/bad\xff.bsp"}));
+    QFile::remove(ProgramState::DebugLogPath());
+    ProgramState state;
+    state.DebugMode = true;
+
+    EXPECT_EQ(Sorted(AllMaps(state, "baseq2", true)), (QStringList{"base1", "q2dm1"}));
+    QString dir = "baseq2";
+    QStringList maps;
+    AddMapsOf(dir, state, true, maps);
+    EXPECT_EQ(Sorted(maps), (QStringList{"base1", "q2dm1"}));
+
+    const QByteArray lines =
+        "\t#map name not valid in the local encoding, left out: baseq2\\maps\\caf\\xE9.bsp\r\n"
+        "\t#map name not valid in the local encoding, left out: baseq2\\pak0.pak: "
+        "maps/bad\\xFF.bsp\r\n";
+    QFile log(ProgramState::DebugLogPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll(), "Listing maps...\r\n" + lines + lines);
+    log.remove();
+}
+#endif
 
 TEST(MapList, AddMapsFollowsTheCommandLine) {
     struct Case {

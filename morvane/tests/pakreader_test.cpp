@@ -52,8 +52,14 @@ std::vector<PakCase> PakCases() {
          {"there.bsp"}},
         {"directory past the end is skipped", PakHeader(1000, 64) + twoMaps, false, {}},
         {"negative directory offset is skipped", PakHeader(-64, 64) + twoMaps, false, {}},
-        {"absurd directory length is skipped", PakHeader(12, 0x7fffffff) + twoMaps, false, {}},
-        {"directory running past the end is skipped", PakHeader(12, 192) + twoMaps, false, {}},
+        {"absurd directory length lists the entries inside the file",
+         PakHeader(12, 0x7fffffff) + twoMaps,
+         false,
+         {"base1.bsp", "base2.bsp"}},
+        {"directory running past the end lists the whole entries inside",
+         PakHeader(12, 192) + twoMaps + PakEntry("maps/cut.bsp").left(40),
+         false,
+         {"base1.bsp", "base2.bsp"}},
         {"truncated header", QByteArray("PACK\x0c\0", 6), false, {}},
         {"empty file", QByteArray(), false, {}},
         {"text file read as a pack",
@@ -73,6 +79,17 @@ TEST(PakReader, ReadsMapEntriesOfTheDirectory) {
         EXPECT_EQ(ReadPakMaps(buffer, texts), c.result);
         EXPECT_EQ(texts, QStringList{"kept"} + c.texts);
     }
+}
+
+TEST(PakReader, NamesNotValidInTheLocalEncodingAreLeftOutAndReported) {
+    QByteArray bytes = PakFile({"maps/caf\xc3\xa9.bsp", "maps/caf\xe9.bsp", "maps/\x01x.bsp"});
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    QStringList texts;
+    QStringList undecodable;
+    EXPECT_TRUE(ReadPakMaps(buffer, texts, &undecodable));
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("café.bsp"), "\x01x.bsp"}));
+    EXPECT_EQ(undecodable, QStringList{"maps/caf\\xE9.bsp"});
 }
 
 TEST(PakReader, MapNamesDropTheExtensionAndSkipTooShortTexts) {

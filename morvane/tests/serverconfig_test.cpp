@@ -40,10 +40,10 @@ TEST(MakeServerConfigTest, WorkedExampleByteForByte) {
                          "set flood_persecond 1\r\n"
                          "set flood_waitdelay 0\r\n"
                          "\r\n"
-                         "//exec ip ban list\r\n"
-                         "exec listip.cfg\r\n"
+                         "map \"q2dm1\"\r\n"
                          "\r\n"
-                         "map \"q2dm1\"\r\n"));
+                         "//exec ip ban list\r\n"
+                         "exec listip.cfg\r\n"));
     EXPECT_TRUE(prompter.calls().isEmpty());
 }
 
@@ -148,7 +148,7 @@ const LinesCase kLinesCases[] = {
          s.cboMapName = "q2ctf1";
      },
      Lines({"//Server Settings", "set hostname \"h\"", "dmflags 16"},
-           {"//exec ip ban list", "exec listip.cfg", "", "map \"q2ctf1\""})},
+           {"map \"q2ctf1\"", "", "//exec ip ban list", "exec listip.cfg"})},
     {"BanListOnlyInBaseq2WithGameDir",
      [](LaunchSettings& s, LauncherOptions&, const FakeQuakeTree& t) {
          s.cboHostName = "h";

@@ -7,6 +7,7 @@
 #include "platform/fileops.h"
 #include "platform/process.h"
 #include "platform/winpath.h"
+#include "ui/editablecombo.h"
 #include "ui/frmabout.h"
 #include "ui/gamedirboxes.h"
 #include "ui/mapchooser.h"
@@ -15,6 +16,7 @@
 
 #include "ui_frmmain.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -33,6 +35,27 @@ namespace {
 QString Now() {
     return QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
 }
+
+// The busy pointer of the start-up, given back once the window is ready (NormalForm) and on
+// every other way out of the start-up: a cancelled search for Quake 2, a launch that ended
+// the program, an error.
+class StartUpPointer {
+  public:
+    StartUpPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~StartUpPointer() { Release(); }
+    StartUpPointer(const StartUpPointer&) = delete;
+    StartUpPointer& operator=(const StartUpPointer&) = delete;
+
+    void Release() {
+        if (held_) {
+            held_ = false;
+            QApplication::restoreOverrideCursor();
+        }
+    }
+
+  private:
+    bool held_ = true;
+};
 
 template <typename T, std::size_t N>
 void FindIndexed(QWidget* owner, std::array<T*, N>& controls, const QString& name) {
@@ -57,6 +80,7 @@ frmMain::frmMain(ProgramState& program, Prompter& prompter, QWidget* parent)
     FindIndexed(this, chkMADDMFlags, QStringLiteral("chkMADDMFlags"));
     FindIndexed(this, chkMADCTFDMFlags, QStringLiteral("chkMADCTFDMFlags"));
     ui->fraCover->hide();
+    KeepTypedTextInEditableBoxes(this);
     maps_ =
         std::make_unique<MapChooser>(ui->cboMapName, ui->fraMapName, program_, options_,
                                      [this] { return PatchName(ui->cboPatchName->currentText()); });
@@ -92,7 +116,7 @@ bool frmMain::Form_Load() {
         }
 
         setWindowTitle(AppTitle);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        StartUpPointer busy;
         ui->fraCover->setGeometry(rect());
         ui->fraCover->raise();
         ui->fraCover->show();
@@ -123,27 +147,23 @@ bool frmMain::Form_Load() {
         CheckPreviousVersion();
         CleanUpAfterLoad();
         NormalForm();
+        busy.Release();
         if (!program_.HiddenStart) {
             splash_.reset();
             if (options_.FirstRun == 1) {
                 program_.DebugLog(QStringLiteral("first run of Morvane, showing welcome window"));
-                QApplication::restoreOverrideCursor();
                 ShowFirstRunWindows();
-                QApplication::setOverrideCursor(Qt::WaitCursor);
             }
             if (QScreen* screen = QGuiApplication::primaryScreen())
                 move(screen->availableGeometry().center() - rect().center());
             show();
             ui->cmdRun_Quake->setFocus();
         }
-        QApplication::restoreOverrideCursor();
         // A hidden start that is still running here has nothing left to show or wait for.
         if (program_.HiddenStart && !ended_)
             close();
         return !ended_;
     } catch (const std::exception&) {
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
         prompter_.Message(Prompter::Icon::Critical, QStringLiteral("Error Starting Morvane"),
                           QStringLiteral("Error Starting Morvane\r\n"
                                          "Unable to determin the cause of this problem\r\n"
@@ -159,9 +179,9 @@ void frmMain::cmdAbout_Click() {
     about.exec();
 }
 
+// The start-up gives the busy pointer back right after this.
 void frmMain::NormalForm() {
     program_.DebugLog(QStringLiteral("Displaying main Morvane window"));
-    QApplication::restoreOverrideCursor();
     ui->fraCover->hide();
 }
 
@@ -190,7 +210,13 @@ void frmMain::cmdRun_Quake_Click() {
         return;
     }
     WindowBusy busy(this);
-    QString line = ComString();
+    const std::optional<QString> built = ComString();
+    if (!built) {
+        if (program_.HiddenStart)
+            close();
+        return;
+    }
+    const QString& line = *built;
     if (program_.DebugMode && !program_.SwitchPresent(QStringLiteral("/forcerun"))) {
         program_.DebugLog("Displaying command line (" + line + ")");
         if (prompter_.Message(Prompter::Icon::Information, QStringLiteral("Quake2 Command line"),
@@ -208,12 +234,15 @@ void frmMain::cmdRun_Quake_Click() {
 }
 
 void frmMain::RunQuake2(const QString& commandLine) {
-    QString line = commandLine.isEmpty() ? ComString() : commandLine;
+    const std::optional<QString> line =
+        commandLine.isEmpty() ? ComString() : std::optional<QString>(commandLine);
+    if (!line)
+        return;
     QCoreApplication::processEvents();
     WindowBusy busy(this);
     CheckAutoExec();
     if (!program_.SwitchPresent(QStringLiteral("/noquake")) &&
-        !platform::StartProcess(line, platform::CurrentDirectory())) {
+        !platform::StartProcess(*line, platform::CurrentDirectory())) {
         prompter_.Message(Prompter::Icon::Critical,
                           QStringLiteral("An Unknown Error Ocoured Running Quake2!"),
                           QStringLiteral("An Unknown Error Ocoured!\r\n"));

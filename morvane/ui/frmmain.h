@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class frmAbout;
 class GameDirBoxes;
@@ -60,7 +61,9 @@ class frmMain : public QWidget {
     void cmdAbout_Click();
     void RunQuake2(const QString& commandLine);
     void CheckAutoExec();
-    QString ComString();
+    // The line for the current settings; none when a value was refused (the box has been
+    // shown) and nothing may be launched or written.
+    std::optional<QString> ComString();
 
     // Closing: the normal sequence, and the immediate end without saving.
     void Form_Unload();

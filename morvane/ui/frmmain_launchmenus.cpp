@@ -12,9 +12,9 @@
 
 #include <QMenu>
 
-QString frmMain::ComString() {
+std::optional<QString> frmMain::ComString() {
     LaunchSettings settings = snapshot();
-    const QString line =
+    const std::optional<QString> line =
         ::ComString(settings, options_, addressBook_, QuakeDirectoryText(), program_, prompter_);
     TakeExtraDMFlag(settings);
     return line;
@@ -54,7 +54,8 @@ void frmMain::ViewCommandLine() {
         },
         this);
     open = &viewer;
-    viewer.exec();
+    if (viewer.lineBuilt())
+        viewer.exec();
 }
 
 std::unique_ptr<QMenu> frmMain::BuildAdvancedServerMenu() {

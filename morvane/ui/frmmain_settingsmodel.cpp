@@ -37,6 +37,18 @@ bool MovesBetweenControls(const QEvent* event) {
            reason == Qt::MouseFocusReason || reason == Qt::OtherFocusReason;
 }
 
+// A control that is disabled, or lies inside a disabled frame, takes no clicks: the filter
+// leaves its mouse events alone, and Qt hands them on to the first enabled container, as a
+// disabled control passes a click to its container on Windows.
+bool TakesNoClicks(const QObject* watched, const QEvent* event) {
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonDblClick)
+        return false;
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    return widget != nullptr && !widget->isEnabled();
+}
+
 } // namespace
 
 void frmMain::connectHandlers() {
@@ -103,6 +115,8 @@ void frmMain::watchFocusAndMouse() {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (TakesNoClicks(watched, event))
+        return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn:
         if (watched == ui->txtExtraDMFlag && MovesBetweenControls(event))
@@ -209,10 +223,12 @@ void frmMain::RefreshGameDirsAndMaps() {
 }
 
 // The right-click menu opens over the window itself and the frames and tab pages that pass
-// a click on them to it; a click on any other control inside them does not open it.
+// a click on them to it; a click on any other enabled control inside them does not open it
+// (a disabled one has passed its click on to them).
 bool frmMain::handleRightRelease(QObject* watched, QMouseEvent* event) {
     auto* widget = static_cast<QWidget*>(watched);
-    if (widget->childAt(event->position().toPoint()) == nullptr)
+    const QWidget* child = widget->childAt(event->position().toPoint());
+    if (child == nullptr || !child->isEnabled())
         ShowRightClickMenu(event->globalPosition().toPoint());
     return true;
 }

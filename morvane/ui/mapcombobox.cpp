@@ -1,5 +1,6 @@
 #include "ui/mapcombobox.h"
 
+#include "ui/editablecombo.h"
 #include "ui/sortedmaplistmodel.h"
 
 #include <QListView>
@@ -9,8 +10,7 @@ MapComboBox::MapComboBox(QWidget* parent)
     : QComboBox(parent), model_(new SortedMapListModel(this)) {
     setModel(model_);
     setEditable(true);
-    setCompleter(nullptr);
-    setInsertPolicy(QComboBox::NoInsert);
+    KeepTypedText(this);
     // Sizing to the contents would measure every entry of a very long list.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     if (auto* list = qobject_cast<QListView*>(view()))

@@ -2,6 +2,7 @@
 
 #include "launch/programstate.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -38,12 +39,36 @@ QMessageBox::StandardButton ToQtButton(Prompter::Answer answer) {
     return QMessageBox::Ok;
 }
 
+// The normal pointer over a box or dialog while the busy pointer is up: the busy pointer is
+// an application-wide override cursor and would cover the box too. Restored when it goes.
+class NormalPointer {
+  public:
+    NormalPointer() : pushed_(QApplication::overrideCursor() != nullptr) {
+        if (pushed_)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~NormalPointer() {
+        if (pushed_)
+            QApplication::restoreOverrideCursor();
+    }
+    NormalPointer(const NormalPointer&) = delete;
+    NormalPointer& operator=(const NormalPointer&) = delete;
+
+  private:
+    bool pushed_;
+};
+
 } // namespace
+
+QWidget* QtPrompter::owner() const {
+    return parent_ != nullptr && parent_->isVisible() ? parent_ : nullptr;
+}
 
 Prompter::Answer QtPrompter::Message(Icon icon, const QString& title, const QString& text,
                                      Buttons buttons, std::optional<Answer> defaultAnswer) {
+    const NormalPointer pointer;
     QMessageBox box(ToQtIcon(icon), title.isEmpty() ? AppTitle : title, text, QMessageBox::NoButton,
-                    parent_);
+                    owner());
     Answer first = Answer::Ok;
     Answer escape = Answer::Ok;
     switch (buttons) {
@@ -82,22 +107,26 @@ Prompter::Answer QtPrompter::Message(Icon icon, const QString& title, const QStr
 }
 
 QString QtPrompter::Input(const QString& prompt, const QString& title, const QString& proposal) {
+    const NormalPointer pointer;
     bool ok = false;
-    QString answer = QInputDialog::getText(parent_, title.isEmpty() ? AppTitle : title, prompt,
+    QString answer = QInputDialog::getText(owner(), title.isEmpty() ? AppTitle : title, prompt,
                                            QLineEdit::Normal, proposal, &ok);
     return ok ? answer : QString();
 }
 
 QString QtPrompter::BrowseForFolder(const QString& title) {
-    return QFileDialog::getExistingDirectory(parent_, title, QString(), QFileDialog::ShowDirsOnly);
+    const NormalPointer pointer;
+    return QFileDialog::getExistingDirectory(owner(), title, QString(), QFileDialog::ShowDirsOnly);
 }
 
 QString QtPrompter::OpenFileName(const QString& title, const QString& directory,
                                  const QString& filter) {
-    return QFileDialog::getOpenFileName(parent_, title, directory, filter);
+    const NormalPointer pointer;
+    return QFileDialog::getOpenFileName(owner(), title, directory, filter);
 }
 
 QString QtPrompter::SaveFileName(const QString& title, const QString& directory,
                                  const QString& filter) {
-    return QFileDialog::getSaveFileName(parent_, title, directory, filter);
+    const NormalPointer pointer;
+    return QFileDialog::getSaveFileName(owner(), title, directory, filter);
 }

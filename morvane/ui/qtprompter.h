@@ -4,7 +4,9 @@
 
 class QWidget;
 
-// Prompter answered by the user through Qt's message boxes and dialogs.
+// Prompter answered by the user through Qt's message boxes and dialogs. They are centred on
+// the parent window while it is shown and on the screen before (the start-up boxes and the
+// folder dialog), and show the normal pointer while the busy pointer is up.
 class QtPrompter : public Prompter {
   public:
     explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
@@ -20,5 +22,7 @@ class QtPrompter : public Prompter {
                          const QString& filter) override;
 
   private:
+    QWidget* owner() const;
+
     QWidget* parent_;
 };

@@ -7,7 +7,8 @@
 // upper arrow, a click above the handle, the Up key and the wheel turned up all increase
 // the value. invertedAppearance turns the drawing round; with invertedControls off the keys
 // and the wheel count upwards; the arrows and the groove keep Qt's direction, so the steps a
-// mouse press triggers are turned round before the new value is taken.
+// mouse press (a double click included) triggers are turned round before the new value is
+// taken.
 class UpsideDown : public QObject {
   public:
     static void Apply(QScrollBar* bar) {
@@ -21,7 +22,9 @@ class UpsideDown : public QObject {
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress)
+        // The second press of a quick pair arrives as a double click; it steps like a press.
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonDblClick)
             mousePressed_ = true;
         else if (event->type() == QEvent::MouseButtonRelease)
             mousePressed_ = false;
