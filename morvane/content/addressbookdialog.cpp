@@ -42,7 +42,7 @@ void frmAddressBook::FollowSelection() {
     const int row = SelectedRow();
     ui_->cmdRemove->setEnabled(row >= 0);
     ui_->cmdEdit->setEnabled(row >= 0);
-    if (row >= 0)
+    if (row >= 0 && row < book_.size())
         ui_->txtAddress->setText(book_[row].address);
 }
 
@@ -86,8 +86,9 @@ void frmAddressBook::cmdRemove_Click() {
                               QStringLiteral(" from your address book?"),
                           Prompter::Buttons::YesNo) != Prompter::Answer::Yes)
         return;
-    book_.removeAt(row);
+    // The list goes first: taking its item moves the selection while the book still matches.
     delete ui_->lstName->takeItem(row);
+    book_.removeAt(row);
     ui_->lstName->clearSelection();
     ui_->txtAddress->clear();
     FollowSelection();
