@@ -55,7 +55,12 @@ bool OpenWithDefault(const QString& path) {
 #ifdef Q_OS_WIN
     return OpenWithShell(host, QString());
 #else
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(host);
+    // The name decides, as it does for the document types; the content only when the name
+    // says nothing (an empty file would otherwise count as a type of its own).
+    const QMimeDatabase mimeTypes;
+    QMimeType type = mimeTypes.mimeTypeForFile(host, QMimeDatabase::MatchExtension);
+    if (type.isDefault())
+        type = mimeTypes.mimeTypeForFile(host);
     for (const QString& name : QStringList{type.name()} + type.allAncestors()) {
         const QString entry = DesktopEntryForMimeType(name);
         if (!entry.isEmpty())
