@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -91,13 +92,18 @@ QString HowToJoin(const LaunchSettings& settings, const AddressBook& addressBook
     return QStringLiteral(" +connect ") + AddressToUse(settings.cboHostName, addressBook);
 }
 
+// An address from the address book file or the host box never carries a double quote (which
+// would end the quoted value), a semicolon or a line end into the engine's console.
 QString AddressToUse(const QString& hostText, const AddressBook& addressBook) {
+    QString address = hostText;
     for (const AddressBookEntry& entry : addressBook) {
         if (entry.alias.compare(hostText, Qt::CaseInsensitive) == 0) {
-            return Quoted(entry.address);
+            address = entry.address;
+            break;
         }
     }
-    return Quoted(hostText);
+    address.remove(QRegularExpression(QStringLiteral("[\";\r\n]")));
+    return Quoted(address);
 }
 
 QString PatchComString(const LaunchSettings& settings) {

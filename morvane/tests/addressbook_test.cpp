@@ -1,6 +1,7 @@
 #include "content/addressbook.h"
 #include "content/addressbookfile.h"
 #include "launch/batchfile.h"
+#include "launch/commandline.h"
 #include "launch/programstate.h"
 
 #include "support/fakequaketree.h"
@@ -45,6 +46,16 @@ TEST(AddressBookFileTest, KeepsEveryPairBeyondTheWindowsLimit) {
     const QByteArray bytes = FormatAddressBook(book);
     EXPECT_TRUE(bytes.startsWith(" 200 \r\n0\r\n10.0.0.0\r\n1\r\n"));
     EXPECT_EQ(ParseAddressBook(bytes), book);
+}
+
+TEST(AddressBookFileTest, AddressToUseLooksTheAliasUpWithoutRegardToCase) {
+    const AddressBook book{{"Lan", "10.0.0.1:27911"},
+                           {"lan", "second"},
+                           {"bad", "1.2.3.4\"; rcon_password x; \"\r\nquit"}};
+    EXPECT_EQ(AddressToUse("LAN", book), "\"10.0.0.1:27911\"");
+    EXPECT_EQ(AddressToUse("elsewhere.net", book), "\"elsewhere.net\"");
+    EXPECT_EQ(AddressToUse("bad", book), "\"1.2.3.4 rcon_password x quit\"");
+    EXPECT_EQ(AddressToUse("a\";quit", book), "\"aquit\"");
 }
 
 class AddressBookSaveTest : public ::testing::Test {
