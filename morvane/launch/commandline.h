@@ -33,7 +33,8 @@ QString QuakeDirectoryText();
 QString HowToJoin(const LaunchSettings& settings, const AddressBook& addressBook);
 
 // The quoted address of the first address-book entry whose alias equals the host text
-// (without regard to case), else the quoted host text.
+// (without regard to case), else the quoted host text; double quotes, semicolons and line
+// ends are left out.
 QString AddressToUse(const QString& hostText, const AddressBook& addressBook);
 
 // The tokens of the active mod pages, Armour, MAD, Entities in that order.

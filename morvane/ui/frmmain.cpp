@@ -7,10 +7,15 @@
 #include "platform/fileops.h"
 #include "platform/process.h"
 #include "platform/winpath.h"
+#include "ui/addressbookbutton.h"
+#include "ui/documentviewer.h"
 #include "ui/editablecombo.h"
 #include "ui/frmabout.h"
 #include "ui/gamedirboxes.h"
+#include "ui/insertmappopup.h"
 #include "ui/mapchooser.h"
+#include "ui/mapfilebuttons.h"
+#include "ui/modfilebuttons.h"
 #include "ui/upsidedownscrollbar.h"
 #include "ui/windowbusy.h"
 
@@ -87,6 +92,21 @@ frmMain::frmMain(ProgramState& program, Prompter& prompter, QWidget* parent)
     gameDirs_ = std::make_unique<GameDirBoxes>(
         ui->cboPatchName, QList<QComboBox*>{ui->cboArmourGame, ui->cboMADGame, ui->cboEntitiesGame},
         program_);
+    const auto patchName = [this] { return PatchName(ui->cboPatchName->currentText()); };
+    mapFiles_ = std::make_unique<MapFileButtons>(
+        MapFileButtons::Controls{this, ui->cmdRenameMap, ui->cmdDeleteMap, ui->cboMapName}, *maps_,
+        options_, program_, prompter_, patchName);
+    mapPopup_ =
+        std::make_unique<InsertMapPopup>(ui->cmdInsertMap, ui->cboMapName, *maps_, patchName);
+    addressBookButton_ = std::make_unique<AddressBookButton>(
+        AddressBookButton::Controls{this, ui->cmdAddressBook, ui->cboHostName, optHost[1],
+                                    ui->cmdRun_Quake},
+        addressBook_, options_, program_, prompter_, [this] { cmdRun_Quake_Click(); });
+    documents_ = new DocumentViewer(this, ui->cmdAbout, program_, prompter_, patchName);
+    ConnectModFileButtons({ui->cmdMAP_EditMaps, ui->cmdMAD_EditMOTD, ui->cmdEnt_EditMaps,
+                           ui->cmdEnt_EditMOTD, ui->txtMAD_MapFile, ui->txtMAD_MOTD,
+                           ui->txtEnt_MapsFile, ui->txtEntMOTD, ui->cboMADGame,
+                           ui->cboEntitiesGame});
     for (QScrollBar* bar : {ui->MaxPlayScroll, ui->FragScroll, ui->TimeScroll,
                             ui->vsArmourMaxTeamSize, ui->vsArmourMaxNumTeams, ui->vsMaxRunes})
         UpsideDown::Apply(bar);
@@ -340,6 +360,11 @@ std::unique_ptr<QMenu> frmMain::BuildRightClickMenu() {
     patchMaps->setVisible(!isBase);
     connect(patchMaps, &QAction::triggered, this,
             [this] { maps_->mnuRMB_RefreshPatchMaps_Click(); });
+    menu->addSeparator();
+    QAction* addressBook = menu->addAction(QStringLiteral("&Address Book..."));
+    addressBook->setObjectName(QStringLiteral("mnuRMBAddressBook"));
+    connect(addressBook, &QAction::triggered, this,
+            [this] { addressBookButton_->GoAddressBook(); });
     menu->addSeparator();
     QAction* exit = menu->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("mnu_Exit"));

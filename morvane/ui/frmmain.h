@@ -11,9 +11,13 @@
 #include <memory>
 #include <optional>
 
+class AddressBookButton;
+class DocumentViewer;
 class frmAbout;
 class GameDirBoxes;
+class InsertMapPopup;
 class MapChooser;
+class MapFileButtons;
 class ProgramState;
 class Prompter;
 class QCheckBox;
@@ -157,6 +161,10 @@ class frmMain : public QWidget {
     Ui::frmMain* ui;
     std::unique_ptr<MapChooser> maps_;
     std::unique_ptr<GameDirBoxes> gameDirs_;
+    std::unique_ptr<MapFileButtons> mapFiles_;
+    std::unique_ptr<InsertMapPopup> mapPopup_;
+    std::unique_ptr<AddressBookButton> addressBookButton_;
+    DocumentViewer* documents_ = nullptr;
     LauncherOptions options_;
     AddressBook addressBook_;
     QString OldcboHostName_;

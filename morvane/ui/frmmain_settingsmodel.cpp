@@ -6,8 +6,10 @@
 #include "launch/prompter.h"
 #include "ui/comboitems.h"
 
+#include "ui/documentviewer.h"
 #include "ui/gamedirboxes.h"
 #include "ui/mapchooser.h"
+#include "ui/mapfilebuttons.h"
 #include "ui/windowbusy.h"
 
 #include "ui_frmmain.h"
@@ -196,6 +198,12 @@ void frmMain::handleFocusOut(QObject* watched) {
 // Key events reach the window before the control that has the focus (the receiver).
 bool frmMain::handleKey(QWidget* receiver, QKeyEvent* event) {
     switch (event->key()) {
+    case Qt::Key_F1:
+        documents_->ShowTextFile();
+        return true;
+    case Qt::Key_F2:
+        mapFiles_->cmdRenameMap_Click();
+        return true;
     case Qt::Key_F5:
         RefreshGameDirsAndMaps();
         return true;

@@ -1,6 +1,7 @@
 #include "ui/frmmain.h"
 
 #include "persist/checkforquake.h"
+#include "ui/addressbookbutton.h"
 #include "ui/gamedirboxes.h"
 #include "ui/mapchooser.h"
 
@@ -18,7 +19,9 @@ bool frmMain::CheckForQuake() {
     return false;
 }
 
-void frmMain::LoadAddressBook() {}
+void frmMain::LoadAddressBook() {
+    addressBookButton_->LoadAddressBook();
+}
 
 void frmMain::FindPatch() {
     gameDirs_->FindPatch();
@@ -38,6 +41,8 @@ bool frmMain::CheckOKRun() {
 
 void frmMain::SaveStuff() {}
 
-void frmMain::SaveAddressBook() {}
+void frmMain::SaveAddressBook() {
+    addressBookButton_->SaveAddressBook();
+}
 
 void frmMain::ShowFirstRunWindows() {}

@@ -22,8 +22,8 @@ QStringList ScriptedPrompter::titles() const {
 }
 
 Prompter::Answer ScriptedPrompter::Message(Icon icon, const QString& title, const QString& text,
-                                           Buttons buttons, std::optional<Answer>) {
-    calls_.append({Kind::Message, icon, title, text, buttons, {}});
+                                           Buttons buttons, std::optional<Answer> defaultAnswer) {
+    calls_.append({Kind::Message, icon, title, text, buttons, {}, defaultAnswer});
     if (!answers_.empty()) {
         Answer answer = answers_.front();
         answers_.pop_front();

@@ -21,6 +21,7 @@ class ScriptedPrompter : public Prompter {
         QString text; // message text, input prompt
         Buttons buttons = Buttons::Ok;
         QString proposal; // input proposal, dialog directory
+        std::optional<Answer> defaultAnswer = std::nullopt;
     };
 
     // Queue the answer to the next message box.

@@ -1,0 +1,19 @@
+// Feeds arbitrary bytes to the address-book reader as if they were Q2LAddress.q2l: it must
+// never crash, hang or allocate what the count line claims, never invent more entries than the
+// input has lines for, and read back exactly what it writes.
+#include "content/addressbook.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const AddressBook book = ParseAddressBook(bytes);
+    if (book.size() > qsizetype(size / 2))
+        std::abort();
+    // Lines never hold a line end, so whatever was read is written and read back unchanged.
+    if (ParseAddressBook(FormatAddressBook(book)) != book)
+        std::abort();
+    return 0;
+}

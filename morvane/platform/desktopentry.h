@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Finding and starting the user's application for a file type the freedesktop.org way
+// (POSIX only): the MIME application lists (mimeapps.list in the XDG config and data
+// directories, desktop-specific ones first, then mimeinfo.cache) name desktop entries, whose
+// Exec line gives the program and its arguments. No shell is involved.
+namespace platform {
+
+// The desktop entry file of the user's application for `mimeType`: the first installed
+// default, else the first installed added association, else the first installed entry of a
+// mimeinfo.cache, skipping removed associations. Empty when there is none.
+QString DesktopEntryForMimeType(const QString& mimeType);
+
+// The program and arguments that open `hostPath` with the desktop entry `desktopFile`: its
+// Exec line split by the entry's quoting rules, %f/%F as the path, %u/%U as its file URL
+// (the path is added at the end when the line has none of them), %c and %k expanded, other
+// field codes dropped. Empty when the entry is no usable application.
+QStringList DesktopEntryCommand(const QString& desktopFile, const QString& hostPath);
+
+} // namespace platform
