@@ -20,7 +20,8 @@ class ScriptedPrompter : public Prompter {
         QString title;
         QString text; // message text, input prompt
         Buttons buttons = Buttons::Ok;
-        QString proposal; // input proposal, dialog directory
+        QString proposal;         // input proposal, dialog directory
+        QString defaultExtension; // file dialogs
     };
 
     // Queue the answer to the next message box.
@@ -38,10 +39,10 @@ class ScriptedPrompter : public Prompter {
                    std::optional<Answer> defaultAnswer) override;
     QString Input(const QString& prompt, const QString& title, const QString& proposal) override;
     QString BrowseForFolder(const QString& title) override;
-    QString OpenFileName(const QString& title, const QString& directory,
-                         const QString& filter) override;
-    QString SaveFileName(const QString& title, const QString& directory,
-                         const QString& filter) override;
+    QString OpenFileName(const QString& title, const QString& directory, const QString& filter,
+                         const QString& defaultExtension = QString()) override;
+    QString SaveFileName(const QString& title, const QString& directory, const QString& filter,
+                         const QString& defaultExtension = QString()) override;
 
   private:
     QString nextText(const Call& call);
