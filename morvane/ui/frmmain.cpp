@@ -10,6 +10,9 @@
 #include "ui/frmabout.h"
 #include "ui/gamedirboxes.h"
 #include "ui/mapchooser.h"
+#include "ui/optionswindows.h"
+#include "ui/profilecommands.h"
+#include "ui/storebinding.h"
 #include "ui/upsidedownscrollbar.h"
 #include "ui/windowbusy.h"
 
@@ -63,12 +66,18 @@ frmMain::frmMain(ProgramState& program, Prompter& prompter, QWidget* parent)
     gameDirs_ = std::make_unique<GameDirBoxes>(
         ui->cboPatchName, QList<QComboBox*>{ui->cboArmourGame, ui->cboMADGame, ui->cboEntitiesGame},
         program_);
+    store_ = std::make_unique<StoreBinding>(*this, program_, prompter_);
+    profiles_ = std::make_unique<ProfileCommands>(*this, *store_, program_, prompter_);
+    optionsWindows_ = std::make_unique<OptionsWindows>(*this, program_, prompter_);
     for (QScrollBar* bar : {ui->MaxPlayScroll, ui->FragScroll, ui->TimeScroll,
                             ui->vsArmourMaxTeamSize, ui->vsArmourMaxNumTeams, ui->vsMaxRunes})
         UpsideDown::Apply(bar);
     connectHandlers();
     connectFlagHandlers();
     watchFocusAndMouse();
+    // The controls start with the values of a first start; a key absent from the settings
+    // store leaves them so.
+    apply(LaunchSettings());
 }
 
 frmMain::~frmMain() {
@@ -176,12 +185,6 @@ void frmMain::FindConf() {
     }
 }
 
-void frmMain::LoadStuff() {
-    // The settings store is not read yet: every start shows the first-start values.
-    options_ = LauncherOptions();
-    apply(LaunchSettings());
-}
-
 void frmMain::cmdRun_Quake_Click() {
     program_.LaunchAllowed = true;
     if (!CheckOKRun() || !program_.LaunchAllowed) {
@@ -254,8 +257,8 @@ void frmMain::Form_Unload() {
         return;
     ended_ = true;
     QCoreApplication::processEvents();
-    if (options_.AlwaysSave)
-        SaveStuff();
+    // With "Save Settings on Exit" off only that choice is stored.
+    SaveStuff();
     SaveAddressBook();
     LogClosingLines();
     hide();
@@ -311,6 +314,17 @@ std::unique_ptr<QMenu> frmMain::BuildRightClickMenu() {
     patchMaps->setVisible(!isBase);
     connect(patchMaps, &QAction::triggered, this,
             [this] { maps_->mnuRMB_RefreshPatchMaps_Click(); });
+    menu->addSeparator();
+    QAction* options = menu->addAction(QStringLiteral("&Options..."));
+    options->setObjectName(QStringLiteral("mnuRMBOptions"));
+    connect(options, &QAction::triggered, this, [this] { optionsWindows_->ShowOptions(); });
+    menu->addSeparator();
+    QAction* loadProfile = menu->addAction(QStringLiteral("&Load Profile..."));
+    loadProfile->setObjectName(QStringLiteral("mnu_Settings_Load"));
+    connect(loadProfile, &QAction::triggered, this, [this] { profiles_->LoadFromFile(); });
+    QAction* saveProfile = menu->addAction(QStringLiteral("&Save Profile..."));
+    saveProfile->setObjectName(QStringLiteral("mnu_Settings_Save"));
+    connect(saveProfile, &QAction::triggered, this, [this] { profiles_->SaveToFile(); });
     menu->addSeparator();
     QAction* exit = menu->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("mnu_Exit"));

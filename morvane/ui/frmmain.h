@@ -13,6 +13,8 @@
 class frmAbout;
 class GameDirBoxes;
 class MapChooser;
+class OptionsWindows;
+class ProfileCommands;
 class ProgramState;
 class Prompter;
 class QCheckBox;
@@ -22,6 +24,7 @@ class QRadioButton;
 class QScrollBar;
 class QMenu;
 class QKeyEvent;
+class StoreBinding;
 class QMouseEvent;
 
 namespace Ui {
@@ -53,6 +56,8 @@ class frmMain : public QWidget {
     void apply(const LaunchSettings& settings);
 
     LauncherOptions& options() { return options_; }
+    // Loading and saving profiles ("/use:" loads one through GetSettingsFromFile).
+    ProfileCommands& profiles() { return *profiles_; }
     const QString& OldcboHostName() const { return OldcboHostName_; }
 
     // Launching.
@@ -154,6 +159,9 @@ class frmMain : public QWidget {
     Ui::frmMain* ui;
     std::unique_ptr<MapChooser> maps_;
     std::unique_ptr<GameDirBoxes> gameDirs_;
+    std::unique_ptr<StoreBinding> store_;
+    std::unique_ptr<ProfileCommands> profiles_;
+    std::unique_ptr<OptionsWindows> optionsWindows_;
     LauncherOptions options_;
     AddressBook addressBook_;
     QString OldcboHostName_;

@@ -3,6 +3,8 @@
 #include "persist/checkforquake.h"
 #include "ui/gamedirboxes.h"
 #include "ui/mapchooser.h"
+#include "ui/optionswindows.h"
+#include "ui/storebinding.h"
 
 // Steps of the start-up, launch and closing sequences whose behaviour lives with the
 // subsystems that own them. A step whose subsystem has not arrived yet keeps its place in
@@ -30,14 +32,24 @@ void frmMain::UpdateAllMaps() {
 
 void frmMain::ProcessCommandLine() {}
 
-void frmMain::CheckPreviousVersion() {}
+void frmMain::LoadStuff() {
+    store_->LoadStuff();
+}
+
+void frmMain::CheckPreviousVersion() {
+    store_->CheckPreviousVersion();
+}
 
 bool frmMain::CheckOKRun() {
     return true;
 }
 
-void frmMain::SaveStuff() {}
+void frmMain::SaveStuff() {
+    store_->SaveStuff();
+}
 
 void frmMain::SaveAddressBook() {}
 
-void frmMain::ShowFirstRunWindows() {}
+void frmMain::ShowFirstRunWindows() {
+    optionsWindows_->ShowFirstRunWindows();
+}
