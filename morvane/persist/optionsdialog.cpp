@@ -24,8 +24,11 @@ frmOptions::frmOptions(LauncherOptions& options, const ProgramState& program, Pr
     ui_->setupUi(this);
     if (parent)
         setWindowIcon(parent->windowIcon());
-    for (QComboBox* combo : {ui_->txtCFGAlwaysInc, ui_->cmbCFGAlwaysExec})
+    // Typed texts stay as typed and never join the lists.
+    for (QComboBox* combo : {ui_->txtCFGAlwaysInc, ui_->cmbCFGAlwaysExec}) {
         combo->setCompleter(nullptr);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+    }
     ui_->txtCFGAlwaysInc->addItems({QStringLiteral("exec \"..\\baseq2\\autoexec.cfg\""),
                                     QStringLiteral("exec \"custom.cfg\""),
                                     QStringLiteral("exec \"user.cfg\"")});

@@ -3,6 +3,7 @@
 #include "support/temptree.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
@@ -61,6 +62,7 @@ TEST(FileDialogTest, SaveAddsTheExtensionAndLeavesTheOverwriteQuestionToTheCalle
     QTemporaryDir dir;
     WriteTestFile(dir.path(), "old.mvn", "old");
     QtPrompter prompter;
+    const QString current = QDir::currentPath();
     for (const QString& name : {QString("friday"), QString("old")}) {
         WhenFileDialogOpens([name](QFileDialog* dialog) { Accept(dialog, name); });
         const QString chosen =
@@ -68,6 +70,7 @@ TEST(FileDialogTest, SaveAddsTheExtensionAndLeavesTheOverwriteQuestionToTheCalle
         EXPECT_EQ(chosen, dir.filePath(name + ".mvn"));
     }
     EXPECT_EQ(ReadTestFile(dir.filePath("old.mvn")), "old");
+    EXPECT_EQ(QDir::currentPath(), current);
 }
 
 TEST(FileDialogTest, AllFilesShowsFilesWithoutADot) {
