@@ -27,9 +27,16 @@ class Prompter {
     // The folder-choosing dialog; the chosen folder's path, or empty on Cancel.
     virtual QString BrowseForFolder(const QString& title) = 0;
 
-    // File open and save dialogs; the chosen path, or empty on Cancel.
+    // File open and save dialogs; the chosen path, or empty on Cancel. `directory` is the
+    // folder to start in, or a file path whose name is proposed. `filter` is in the classic
+    // form "description|pattern|description|pattern" ("All files (*.*)|*.*"; "*.*" shows
+    // every file, also one without a dot). `defaultExtension` (".mvn") is added to a chosen
+    // name that has none. The save dialog asks no overwrite question of its own: the caller
+    // asks its own.
     virtual QString OpenFileName(const QString& title, const QString& directory,
-                                 const QString& filter) = 0;
+                                 const QString& filter,
+                                 const QString& defaultExtension = QString()) = 0;
     virtual QString SaveFileName(const QString& title, const QString& directory,
-                                 const QString& filter) = 0;
+                                 const QString& filter,
+                                 const QString& defaultExtension = QString()) = 0;
 };

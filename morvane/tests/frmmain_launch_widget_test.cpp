@@ -113,6 +113,7 @@ class WindowedPrompter : public ScriptedPrompter {
 
 TEST(ExtraValueFocusTest, ValueToBigAsksOnceWhileTheBoxHasTheFocus) {
     FakeQuakeTree tree;
+    ResetSettingsStoreForStart();
     WindowedPrompter prompter;
     ProgramState program;
     frmMain window(program, prompter);

@@ -1,10 +1,19 @@
 #include "ui/qtprompter.h"
 
+#include "support/temptree.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
 #include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -56,6 +65,81 @@ TEST(QtPrompterTest, BeforeTheWindowIsShownDialogsAreCentredWithTheNormalPointer
         EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor) << what;
     }
     QApplication::restoreOverrideCursor();
+}
+
+} // namespace
+
+// The file dialogs as the profile commands use them, on Qt's own dialog.
+
+namespace {
+
+const QString kFilter = "Morvane Profiles (*.mvn)|*.mvn|All files (*.*)|*.*";
+
+// Runs `step` on the file dialog once it is open. A message box of the toolkit's own (an
+// overwrite question) fails the test and is closed.
+void WhenFileDialogOpens(std::function<void(QFileDialog*)> step) {
+    QTimer::singleShot(0, [step] {
+        QFileDialog* dialog = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&dialog] {
+            dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            return dialog != nullptr;
+        }));
+        step(dialog);
+        QTimer::singleShot(500, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "the toolkit asked: " << box->text().toStdString();
+                box->reject();
+            }
+        });
+    });
+}
+
+void Accept(QFileDialog* dialog, const QString& name) {
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(name);
+    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+}
+
+QStringList Shown(QFileDialog* dialog) {
+    auto* view = dialog->findChild<QListView*>("listView");
+    QStringList names;
+    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+        names << view->model()->index(row, 0, view->rootIndex()).data().toString();
+    return names;
+}
+
+TEST(FileDialogTest, ClassicFiltersBecomeQtFilters) {
+    EXPECT_EQ(QtPrompter::QtFilter(kFilter), "Morvane Profiles (*.mvn);;All files (*)");
+}
+
+TEST(FileDialogTest, SaveAddsTheExtensionAndLeavesTheOverwriteQuestionToTheCaller) {
+    QTemporaryDir dir;
+    WriteTestFile(dir.path(), "old.mvn", "old");
+    QtPrompter prompter;
+    const QString current = QDir::currentPath();
+    for (const QString& name : {QString("friday"), QString("old")}) {
+        WhenFileDialogOpens([name](QFileDialog* dialog) { Accept(dialog, name); });
+        const QString chosen =
+            prompter.SaveFileName("Save Morvane Profile", dir.path() + "/", kFilter, ".mvn");
+        EXPECT_EQ(chosen, dir.filePath(name + ".mvn"));
+    }
+    EXPECT_EQ(ReadTestFile(dir.filePath("old.mvn")), "old");
+    EXPECT_EQ(QDir::currentPath(), current);
+}
+
+TEST(FileDialogTest, AllFilesShowsFilesWithoutADot) {
+    QTemporaryDir dir;
+    WriteTestFile(dir.path(), "README");
+    WriteTestFile(dir.path(), "a.mvn");
+    QtPrompter prompter;
+    WhenFileDialogOpens([](QFileDialog* dialog) {
+        EXPECT_TRUE(QTest::qWaitFor([dialog] { return Shown(dialog) == QStringList{"a.mvn"}; }));
+        dialog->selectNameFilter("All files (*)");
+        EXPECT_TRUE(QTest::qWaitFor([dialog] {
+            return Shown(dialog) == QStringList({"a.mvn", "README"});
+        }));
+        dialog->reject();
+    });
+    EXPECT_EQ(prompter.OpenFileName("Load Morvane Profile", dir.path(), kFilter, ".mvn"), "");
 }
 
 } // namespace

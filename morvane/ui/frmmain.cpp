@@ -16,6 +16,9 @@
 #include "ui/mapchooser.h"
 #include "ui/mapfilebuttons.h"
 #include "ui/modfilebuttons.h"
+#include "ui/optionswindows.h"
+#include "ui/profilecommands.h"
+#include "ui/storebinding.h"
 #include "ui/upsidedownscrollbar.h"
 #include "ui/windowbusy.h"
 
@@ -107,12 +110,18 @@ frmMain::frmMain(ProgramState& program, Prompter& prompter, QWidget* parent)
                            ui->cmdEnt_EditMOTD, ui->txtMAD_MapFile, ui->txtMAD_MOTD,
                            ui->txtEnt_MapsFile, ui->txtEntMOTD, ui->cboMADGame,
                            ui->cboEntitiesGame});
+    store_ = std::make_unique<StoreBinding>(*this, program_, prompter_);
+    profiles_ = std::make_unique<ProfileCommands>(*this, *store_, program_, prompter_);
+    optionsWindows_ = std::make_unique<OptionsWindows>(*this, program_, prompter_);
     for (QScrollBar* bar : {ui->MaxPlayScroll, ui->FragScroll, ui->TimeScroll,
                             ui->vsArmourMaxTeamSize, ui->vsArmourMaxNumTeams, ui->vsMaxRunes})
         UpsideDown::Apply(bar);
     connectHandlers();
     connectFlagHandlers();
     watchFocusAndMouse();
+    // The controls start with the values of a first start; a key absent from the settings
+    // store leaves them so.
+    apply(LaunchSettings());
 }
 
 frmMain::~frmMain() {
@@ -216,12 +225,6 @@ void frmMain::FindConf() {
     }
 }
 
-void frmMain::LoadStuff() {
-    // The settings store is not read yet: every start shows the first-start values.
-    options_ = LauncherOptions();
-    apply(LaunchSettings());
-}
-
 void frmMain::cmdRun_Quake_Click() {
     program_.LaunchAllowed = true;
     if (!CheckOKRun() || !program_.LaunchAllowed) {
@@ -303,8 +306,8 @@ void frmMain::Form_Unload() {
         return;
     ended_ = true;
     QCoreApplication::processEvents();
-    if (options_.AlwaysSave)
-        SaveStuff();
+    // With "Save Settings on Exit" off only that choice is stored.
+    SaveStuff();
     SaveAddressBook();
     LogClosingLines();
     hide();
@@ -361,10 +364,20 @@ std::unique_ptr<QMenu> frmMain::BuildRightClickMenu() {
     connect(patchMaps, &QAction::triggered, this,
             [this] { maps_->mnuRMB_RefreshPatchMaps_Click(); });
     menu->addSeparator();
+    QAction* options = menu->addAction(QStringLiteral("&Options..."));
+    options->setObjectName(QStringLiteral("mnuRMBOptions"));
+    connect(options, &QAction::triggered, this, [this] { optionsWindows_->ShowOptions(); });
     QAction* addressBook = menu->addAction(QStringLiteral("&Address Book..."));
     addressBook->setObjectName(QStringLiteral("mnuRMBAddressBook"));
     connect(addressBook, &QAction::triggered, this,
             [this] { addressBookButton_->GoAddressBook(); });
+    menu->addSeparator();
+    QAction* loadProfile = menu->addAction(QStringLiteral("&Load Profile..."));
+    loadProfile->setObjectName(QStringLiteral("mnu_Settings_Load"));
+    connect(loadProfile, &QAction::triggered, this, [this] { profiles_->LoadFromFile(); });
+    QAction* saveProfile = menu->addAction(QStringLiteral("&Save Profile..."));
+    saveProfile->setObjectName(QStringLiteral("mnu_Settings_Save"));
+    connect(saveProfile, &QAction::triggered, this, [this] { profiles_->SaveToFile(); });
     menu->addSeparator();
     QAction* exit = menu->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("mnu_Exit"));

@@ -18,6 +18,8 @@ class GameDirBoxes;
 class InsertMapPopup;
 class MapChooser;
 class MapFileButtons;
+class OptionsWindows;
+class ProfileCommands;
 class ProgramState;
 class Prompter;
 class QCheckBox;
@@ -27,6 +29,7 @@ class QRadioButton;
 class QScrollBar;
 class QMenu;
 class QKeyEvent;
+class StoreBinding;
 class QMouseEvent;
 
 namespace Ui {
@@ -58,6 +61,8 @@ class frmMain : public QWidget {
     void apply(const LaunchSettings& settings);
 
     LauncherOptions& options() { return options_; }
+    // Loading and saving profiles ("/use:" loads one through GetSettingsFromFile).
+    ProfileCommands& profiles() { return *profiles_; }
     const QString& OldcboHostName() const { return OldcboHostName_; }
 
     // Launching.
@@ -165,6 +170,9 @@ class frmMain : public QWidget {
     std::unique_ptr<InsertMapPopup> mapPopup_;
     std::unique_ptr<AddressBookButton> addressBookButton_;
     DocumentViewer* documents_ = nullptr;
+    std::unique_ptr<StoreBinding> store_;
+    std::unique_ptr<ProfileCommands> profiles_;
+    std::unique_ptr<OptionsWindows> optionsWindows_;
     LauncherOptions options_;
     AddressBook addressBook_;
     QString OldcboHostName_;

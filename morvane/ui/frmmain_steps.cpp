@@ -4,6 +4,8 @@
 #include "ui/addressbookbutton.h"
 #include "ui/gamedirboxes.h"
 #include "ui/mapchooser.h"
+#include "ui/optionswindows.h"
+#include "ui/storebinding.h"
 
 // Steps of the start-up, launch and closing sequences whose behaviour lives with the
 // subsystems that own them. A step whose subsystem has not arrived yet keeps its place in
@@ -33,16 +35,26 @@ void frmMain::UpdateAllMaps() {
 
 void frmMain::ProcessCommandLine() {}
 
-void frmMain::CheckPreviousVersion() {}
+void frmMain::LoadStuff() {
+    store_->LoadStuff();
+}
+
+void frmMain::CheckPreviousVersion() {
+    store_->CheckPreviousVersion();
+}
 
 bool frmMain::CheckOKRun() {
     return true;
 }
 
-void frmMain::SaveStuff() {}
+void frmMain::SaveStuff() {
+    store_->SaveStuff();
+}
 
 void frmMain::SaveAddressBook() {
     addressBookButton_->SaveAddressBook();
 }
 
-void frmMain::ShowFirstRunWindows() {}
+void frmMain::ShowFirstRunWindows() {
+    optionsWindows_->ShowFirstRunWindows();
+}

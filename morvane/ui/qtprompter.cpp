@@ -119,14 +119,56 @@ QString QtPrompter::BrowseForFolder(const QString& title) {
     return QFileDialog::getExistingDirectory(owner(), title, QString(), QFileDialog::ShowDirsOnly);
 }
 
+QString QtPrompter::QtFilter(const QString& classicFilter) {
+    const QStringList parts = classicFilter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        const qsizetype open = description.lastIndexOf(QLatin1Char('('));
+        if (open > 0 && description.endsWith(QLatin1Char(')')))
+            description = description.left(open).trimmed();
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& pattern : patterns) {
+            if (pattern == QStringLiteral("*.*"))
+                pattern = QStringLiteral("*");
+        }
+        filters << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                       QLatin1Char(')');
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+namespace {
+
+QString RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title,
+                      const QString& directory, const QString& filter,
+                      const QString& defaultExtension) {
+    QFileDialog dialog(parent, title, directory, QtPrompter::QtFilter(filter));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                       : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    QString suffix = defaultExtension;
+    if (suffix.startsWith(QLatin1Char('.')))
+        suffix.remove(0, 1);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
 QString QtPrompter::OpenFileName(const QString& title, const QString& directory,
-                                 const QString& filter) {
+                                 const QString& filter, const QString& defaultExtension) {
     const NormalPointer pointer;
-    return QFileDialog::getOpenFileName(owner(), title, directory, filter);
+    return RunFileDialog(owner(), QFileDialog::AcceptOpen, title, directory, filter,
+                         defaultExtension);
 }
 
 QString QtPrompter::SaveFileName(const QString& title, const QString& directory,
-                                 const QString& filter) {
+                                 const QString& filter, const QString& defaultExtension) {
     const NormalPointer pointer;
-    return QFileDialog::getSaveFileName(owner(), title, directory, filter);
+    return RunFileDialog(owner(), QFileDialog::AcceptSave, title, directory, filter,
+                         defaultExtension);
 }

@@ -16,10 +16,14 @@ class QtPrompter : public Prompter {
                    std::optional<Answer> defaultAnswer) override;
     QString Input(const QString& prompt, const QString& title, const QString& proposal) override;
     QString BrowseForFolder(const QString& title) override;
-    QString OpenFileName(const QString& title, const QString& directory,
-                         const QString& filter) override;
-    QString SaveFileName(const QString& title, const QString& directory,
-                         const QString& filter) override;
+    QString OpenFileName(const QString& title, const QString& directory, const QString& filter,
+                         const QString& defaultExtension = QString()) override;
+    QString SaveFileName(const QString& title, const QString& directory, const QString& filter,
+                         const QString& defaultExtension = QString()) override;
+
+    // A classic filter ("Profiles (*.mvn)|*.mvn|All files (*.*)|*.*") in Qt's form, "*.*"
+    // made "*" so that names without a dot show too.
+    static QString QtFilter(const QString& classicFilter);
 
   private:
     QWidget* owner() const;

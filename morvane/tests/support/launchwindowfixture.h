@@ -5,6 +5,7 @@
 
 #include "support/fakequaketree.h"
 #include "support/scriptedprompter.h"
+#include "support/settingsstorereset.h"
 
 #include "ui_frmmain.h"
 
@@ -14,8 +15,11 @@
 
 // The launch window started by its real start-up sequence on a temporary Quake 2 tree, with
 // a scripted Prompter. A test writes what it needs into `tree` first, then calls start().
+// Every test starts from a settings store that holds only "FirstRun" = "0", so the welcome
+// window does not open; a test may write more keys before start().
 class LaunchWindowFixture : public ::testing::Test {
   protected:
+    LaunchWindowFixture() { ResetSettingsStoreForStart(); }
     void start(const QString& commandLine = QString()) {
         program = std::make_unique<ProgramState>(commandLine);
         window = std::make_unique<frmMain>(*program, prompter);

@@ -23,7 +23,7 @@ QStringList ScriptedPrompter::titles() const {
 
 Prompter::Answer ScriptedPrompter::Message(Icon icon, const QString& title, const QString& text,
                                            Buttons buttons, std::optional<Answer> defaultAnswer) {
-    calls_.append({Kind::Message, icon, title, text, buttons, {}, defaultAnswer});
+    calls_.append({Kind::Message, icon, title, text, buttons, {}, defaultAnswer, {}});
     if (!answers_.empty()) {
         Answer answer = answers_.front();
         answers_.pop_front();
@@ -57,19 +57,21 @@ QString ScriptedPrompter::nextText(const Call& call) {
 
 QString ScriptedPrompter::Input(const QString& prompt, const QString& title,
                                 const QString& proposal) {
-    return nextText({Kind::Input, Icon::None, title, prompt, Buttons::Ok, proposal});
+    return nextText({Kind::Input, Icon::None, title, prompt, Buttons::Ok, proposal, {}, {}});
 }
 
 QString ScriptedPrompter::BrowseForFolder(const QString& title) {
-    return nextText({Kind::Folder, Icon::None, title, {}, Buttons::Ok, {}});
+    return nextText({Kind::Folder, Icon::None, title, {}, Buttons::Ok, {}, {}, {}});
 }
 
 QString ScriptedPrompter::OpenFileName(const QString& title, const QString& directory,
-                                       const QString& filter) {
-    return nextText({Kind::OpenFile, Icon::None, title, filter, Buttons::Ok, directory});
+                                       const QString& filter, const QString& defaultExtension) {
+    return nextText(
+        {Kind::OpenFile, Icon::None, title, filter, Buttons::Ok, directory, {}, defaultExtension});
 }
 
 QString ScriptedPrompter::SaveFileName(const QString& title, const QString& directory,
-                                       const QString& filter) {
-    return nextText({Kind::SaveFile, Icon::None, title, filter, Buttons::Ok, directory});
+                                       const QString& filter, const QString& defaultExtension) {
+    return nextText(
+        {Kind::SaveFile, Icon::None, title, filter, Buttons::Ok, directory, {}, defaultExtension});
 }

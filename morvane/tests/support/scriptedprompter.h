@@ -22,6 +22,7 @@ class ScriptedPrompter : public Prompter {
         Buttons buttons = Buttons::Ok;
         QString proposal; // input proposal, dialog directory
         std::optional<Answer> defaultAnswer = std::nullopt;
+        QString defaultExtension; // file dialogs
     };
 
     // Queue the answer to the next message box.
@@ -39,10 +40,10 @@ class ScriptedPrompter : public Prompter {
                    std::optional<Answer> defaultAnswer) override;
     QString Input(const QString& prompt, const QString& title, const QString& proposal) override;
     QString BrowseForFolder(const QString& title) override;
-    QString OpenFileName(const QString& title, const QString& directory,
-                         const QString& filter) override;
-    QString SaveFileName(const QString& title, const QString& directory,
-                         const QString& filter) override;
+    QString OpenFileName(const QString& title, const QString& directory, const QString& filter,
+                         const QString& defaultExtension = QString()) override;
+    QString SaveFileName(const QString& title, const QString& directory, const QString& filter,
+                         const QString& defaultExtension = QString()) override;
 
   private:
     QString nextText(const Call& call);

@@ -1,0 +1,193 @@
+#include "persist/profilefile.h"
+#include "platform/settingsstore.h"
+#include "ui/comboitems.h"
+#include "ui/profilecommands.h"
+
+#include "support/filesizelimit.h"
+#include "support/launchwindowfixture.h"
+#include "support/temptree.h"
+
+#include "ui_frmmain.h"
+
+#include <QFile>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = ScriptedPrompter::Kind;
+
+const QString kFilter = "Morvane Profiles (*.mvn)|*.mvn|All files (*.*)|*.*";
+
+class ProfileCommandsTest : public LaunchWindowFixture {
+  protected:
+    void choose(const char* objectName) {
+        std::unique_ptr<QMenu> menu = window->BuildRightClickMenu();
+        auto* action = menu->findChild<QAction*>(objectName);
+        ASSERT_NE(action, nullptr) << objectName;
+        action->trigger();
+    }
+    void saveAs(const QString& path) {
+        prompter.answerText(path);
+        choose("mnu_Settings_Save");
+    }
+    void load(const QString& path) {
+        prompter.answerText(path);
+        choose("mnu_Settings_Load");
+    }
+};
+
+TEST_F(ProfileCommandsTest, SaveAndLoadThroughTheMenuRestoreTheWindowAndOptions) {
+    QDir().mkpath(tree.file("ctf"));
+    start();
+    ui->cboPatchName->setEditText("ctf");
+    ui->cboMapName->setEditText("q2ctf1");
+    ui->DedicatedServer->setChecked(true);
+    ui->chkDMFlag_8->setChecked(true);
+    ui->chkMADDMFlags_4->setChecked(true);
+    ui->cboAddidCommand->setEditText("+set hostname \"My Server\"");
+    ui->txtEntMOTD->setText("Grüße.txt");
+    window->options().AlwaysIncCommand = "exec \"custom.cfg\"";
+    const LaunchSettings saved = window->snapshot();
+    const LauncherOptions savedOptions = window->options();
+    const QString path = tree.file("friday.mvn");
+    saveAs(path);
+
+    ui->cboPatchName->setEditText("");
+    ui->ListenServer->setChecked(true);
+    ui->chkDMFlag_8->setChecked(false);
+    ui->chkMADDMFlags_4->setChecked(false); // not part of a profile: stays unticked
+    ui->cboAddidCommand->setEditText("");
+    ui->txtEntMOTD->setText("motd");
+    LauncherOptions firstStart;
+    firstStart.FirstRun = savedOptions.FirstRun; // not part of a profile
+    window->options() = firstStart;
+    load(path);
+
+    LaunchSettings expected = saved;
+    expected.chkMADDMFlags[4] = 0;
+    EXPECT_EQ(window->snapshot(), expected);
+    EXPECT_EQ(window->options(), savedOptions);
+    EXPECT_EQ(ui->cmdRun_Quake->text(), "Host &Game");
+    EXPECT_TRUE(window->isEnabled());
+
+    ASSERT_EQ(prompter.calls().size(), 2);
+    const ScriptedPrompter::Call& save = prompter.calls()[0];
+    EXPECT_EQ(save.kind, Kind::SaveFile);
+    EXPECT_EQ(save.title, "Save Morvane Profile");
+    EXPECT_EQ(save.text, kFilter);
+    EXPECT_EQ(save.defaultExtension, ".mvn");
+    const ScriptedPrompter::Call& open = prompter.calls()[1];
+    EXPECT_EQ(open.kind, Kind::OpenFile);
+    EXPECT_EQ(open.title, "Load Morvane Profile");
+    EXPECT_EQ(open.text, kFilter);
+}
+
+TEST_F(ProfileCommandsTest, OverwritingAsksFirstAndNoKeepsTheFileAndTheName) {
+    start();
+    const QString path = tree.write("old.mvn", "old profile");
+    prompter.answer(Prompter::Answer::No);
+    saveAs(path);
+    EXPECT_EQ(ReadTestFile(path), "old profile");
+    const ScriptedPrompter::Call& question = prompter.calls()[1];
+    EXPECT_EQ(question.icon, Prompter::Icon::Question);
+    EXPECT_EQ(question.buttons, Prompter::Buttons::YesNo);
+    EXPECT_EQ(question.title, "File Already Exists, Overwrite?");
+    EXPECT_EQ(question.text, "The file '" + path + "' already exists\r\nOverwrite it?");
+
+    prompter.answer(Prompter::Answer::Yes);
+    saveAs(path);
+    EXPECT_EQ(prompter.calls()[2].proposal, path); // the dialog kept the declined name
+    EXPECT_TRUE(ReadTestFile(path).startsWith("-1,-1,"));
+    saveAs(QString());                           // cancelled
+    EXPECT_EQ(prompter.calls()[4].proposal, ""); // cleared after the save
+}
+
+TEST_F(ProfileCommandsTest, AFailedSaveLeavesTheOldProfileWholeAndSaysSo) {
+    start();
+    const QByteArray old = "old profile that must survive";
+    const QString path = tree.write("keep.mvn", old);
+    {
+        const FileSizeLimit full(64);
+        prompter.answer(Prompter::Answer::Yes).answer(Prompter::Answer::Ok);
+        saveAs(path);
+    }
+    EXPECT_EQ(ReadTestFile(path), old);
+    const ScriptedPrompter::Call& error = prompter.calls().last();
+    EXPECT_EQ(error.icon, Prompter::Icon::None);
+    EXPECT_EQ(error.title, "");
+    EXPECT_EQ(error.text, "Error saving to '" + path +
+                              "'\r\nPlease check that the disk is not full or write protected");
+    EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(ProfileCommandsTest, ATextThatCannotBeStoredIsRefusedBeforeAnythingIsWritten) {
+    start();
+    ui->cboAddidCommand->setEditText("+set a \",b");
+    const QString path = tree.file("never.mvn");
+    prompter.answer(Prompter::Answer::Ok);
+    saveAs(path);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(prompter.titles(), QStringList{""});
+}
+
+// The store holds two host names; the profile is cut after record 9.
+class CutProfileTest : public ProfileCommandsTest {
+  protected:
+    void SetUp() override {
+        platform::WriteSetting(AppTitle, "cboHostName", "Host0", "alpha");
+        platform::WriteSetting(AppTitle, "cboHostName", "Host1", "beta");
+        platform::WriteSetting(AppTitle, "Settings", "MapName", "stored");
+        start();
+        ProfileData data;
+        data.settings.cboMapName = "from file";
+        data.settings.cboArmourGame = "armfile";
+        const QByteArray full = *WriteProfile(data);
+        qsizetype end = 0;
+        for (int i = 0; i < 9; ++i)
+            end = full.indexOf("\r\n", end) + 2;
+        path = tree.write("cut.mvn", full.left(end));
+    }
+    void expectRevertQuestion() {
+        const ScriptedPrompter::Call& question = prompter.calls().last();
+        EXPECT_EQ(question.icon, Prompter::Icon::Critical);
+        EXPECT_EQ(question.buttons, Prompter::Buttons::YesNo);
+        EXPECT_EQ(question.title, "Error Loading, Revert To Registry Settings?");
+        EXPECT_EQ(question.text, "Error loading some settings from file.\r\nDo you want to revert "
+                                 "to the settings stored in the registry?");
+    }
+    QString path;
+};
+
+TEST_F(CutProfileTest, YesReloadsTheStoreWithoutDoublingTheHistories) {
+    prompter.answer(Prompter::Answer::Yes);
+    load(path);
+    expectRevertQuestion();
+    EXPECT_EQ(ComboItems(ui->cboHostName), QStringList({"alpha", "beta"}));
+    EXPECT_EQ(ui->cboMapName->currentText(), "stored");
+    EXPECT_EQ(ui->cboArmourGame->currentText(), "armfile"); // no stored value: stays
+}
+
+TEST_F(CutProfileTest, NoKeepsWhatWasRead) {
+    prompter.answer(Prompter::Answer::No);
+    load(path);
+    expectRevertQuestion();
+    EXPECT_EQ(ui->cboMapName->currentText(), "from file");
+    EXPECT_EQ(ui->cboArmourGame->currentText(), "armfile");
+    EXPECT_EQ(ComboItems(ui->cboHostName), QStringList({"alpha", "beta"}));
+}
+
+TEST_F(ProfileCommandsTest, AProfileNamingAMissingGameDirectoryLoadsWithNone) {
+    start();
+    ProfileData data;
+    data.settings.cboPatchName = "gone";
+    data.settings.optHost = {false, true};
+    const QString path = tree.write("gone.mvn", *WriteProfile(data));
+    window->profiles().GetSettingsFromFile(path);
+    EXPECT_EQ(ui->cboPatchName->currentText(), "");
+    EXPECT_EQ(ui->lblHostMessage->text(), "Join A Game At");
+    EXPECT_TRUE(prompter.calls().isEmpty());
+}
+
+} // namespace

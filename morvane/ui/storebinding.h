@@ -1,0 +1,29 @@
+#pragma once
+
+#include "persist/usermenu.h"
+
+class frmMain;
+class ProgramState;
+class Prompter;
+
+// Moves the launch window's settings, the program options and the custom commands in and
+// out of the settings store.
+class StoreBinding {
+  public:
+    StoreBinding(frmMain& window, ProgramState& program, Prompter& prompter);
+
+    // Reads the store into the window (each control set as a user would set it), the options
+    // and the custom commands. The histories and custom commands are replaced, not added to.
+    void LoadStuff();
+    // Writes everything at a normal close; a store that cannot be written is reported.
+    void SaveStuff();
+    void CheckPreviousVersion();
+
+    const UserMenu& userMenu() const { return userMenu_; }
+
+  private:
+    frmMain& window_;
+    ProgramState& program_;
+    Prompter& prompter_;
+    UserMenu userMenu_;
+};
