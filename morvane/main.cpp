@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(AppTitle);
     app.setQuitOnLastWindowClosed(false);
-    ProgramState program(platform::RebuildCommandLine(app.arguments().mid(1)));
+    ProgramState program = ProgramState::FromArguments(app.arguments().mid(1));
     QtPrompter prompter;
     frmMain window(program, prompter);
     prompter.setParent(&window);

@@ -82,7 +82,7 @@ bool frmMain::Form_Load() {
         program_.DebugLog("Entering debug mode - " + AppTitle + " " + AppVersion + " - " + Now());
         ui->MaxPlayScroll->setMaximum(256);
         program_.LaunchAllowed = true;
-        if (program_.CommandLineMatches(QStringLiteral("*/go:*now*"))) {
+        if (program_.Go() == ProgramState::GoMode::Now) {
             program_.HiddenStart = true;
             program_.DebugLog(QStringLiteral("/go:now... hiding interface"));
         }
@@ -118,8 +118,11 @@ bool frmMain::Form_Load() {
             UpdateAllMaps();
         }
         ProcessCommandLine();
-        if (ended_)
+        if (ended_) {
+            splash_.reset();
+            QApplication::restoreOverrideCursor();
             return false;
+        }
         CheckPreviousVersion();
         CleanUpAfterLoad();
         NormalForm();
@@ -203,7 +206,7 @@ void frmMain::cmdRun_Quake_Click() {
         if (ended_)
             return;
     }
-    if (program_.CommandLineMatches(QStringLiteral("*/go:now*")))
+    if (program_.Go() == ProgramState::GoMode::Now)
         close();
 }
 
@@ -225,8 +228,7 @@ void frmMain::RunQuake2(const QString& commandLine) {
         close();
         return;
     }
-    if (program_.CommandLineMatches(QStringLiteral("*/go:*now*")) &&
-        program_.CommandLineMatches(QStringLiteral("*/end*")))
+    if (program_.Go() == ProgramState::GoMode::Now && program_.SwitchPresent(QStringLiteral("/end")))
         close();
 }
 

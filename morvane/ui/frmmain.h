@@ -107,6 +107,7 @@ class frmMain : public QWidget {
     void RefreshDMFlags();
     void UpdateAllMaps();
     void ProcessCommandLine();
+    bool GetSettingsFromFile(const QString& path);
     void CheckPreviousVersion();
     bool CheckOKRun();
     void SaveStuff();
