@@ -35,7 +35,7 @@ void frmWait::SetTitle() {
 }
 
 void frmWait::Timer1_Timer() {
-    if (launched_)
+    if (stopped_)
         return;
     --waitSeconds_;
     SetTitle();
@@ -44,6 +44,7 @@ void frmWait::Timer1_Timer() {
     // Stopped before the launch: a question box inside it runs the event loop, and a tick
     // arriving there must not launch a second time.
     timer_.stop();
+    stopped_ = true;
     launched_ = true;
     launch_();
     if (state_.SwitchPresent(QStringLiteral("/end")))
@@ -53,5 +54,6 @@ void frmWait::Timer1_Timer() {
 
 void frmWait::reject() {
     timer_.stop();
+    stopped_ = true;
     QDialog::reject();
 }

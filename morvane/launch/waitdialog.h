@@ -45,5 +45,6 @@ class frmWait : public QDialog {
     std::function<void()> end_;
     QTimer timer_;
     bool started_ = false;
+    bool stopped_ = false;
     bool launched_ = false;
 };

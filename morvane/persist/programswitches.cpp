@@ -207,9 +207,11 @@ void ProcessCommandLine(const ProgramState& state, Prompter& prompter,
         if (actions.Ended())
             return;
     }
-    LaunchSettings settings = actions.ReadSettings();
+    const LaunchSettings before = actions.ReadSettings();
+    LaunchSettings settings = before;
     const bool goOn = ApplySwitchValues(state, prompter, settings);
-    actions.ApplySettings(settings);
+    if (settings != before)
+        actions.ApplySettings(settings);
     if (!goOn) {
         actions.Close();
         return;

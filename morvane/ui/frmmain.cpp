@@ -228,7 +228,8 @@ void frmMain::RunQuake2(const QString& commandLine) {
         close();
         return;
     }
-    if (program_.Go() == ProgramState::GoMode::Now && program_.SwitchPresent(QStringLiteral("/end")))
+    if (program_.Go() == ProgramState::GoMode::Now &&
+        program_.SwitchPresent(QStringLiteral("/end")))
         close();
 }
 
