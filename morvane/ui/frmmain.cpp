@@ -4,6 +4,7 @@
 #include "launch/helpers.h"
 #include "launch/programstate.h"
 #include "launch/prompter.h"
+#include "persist/filetypesdialog.h"
 #include "platform/fileops.h"
 #include "platform/process.h"
 #include "platform/winpath.h"
@@ -315,6 +316,10 @@ std::unique_ptr<QMenu> frmMain::BuildRightClickMenu() {
     connect(patchMaps, &QAction::triggered, this,
             [this] { maps_->mnuRMB_RefreshPatchMaps_Click(); });
     menu->addSeparator();
+    QAction* associations = menu->addAction(QStringLiteral("File Associations..."));
+    associations->setObjectName(QStringLiteral("mnuAssociations"));
+    connect(associations, &QAction::triggered, this, &frmMain::mnuAssociations_Click);
+    menu->addSeparator();
     QAction* exit = menu->addAction(QStringLiteral("E&xit"));
     exit->setObjectName(QStringLiteral("mnu_Exit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
@@ -322,6 +327,10 @@ std::unique_ptr<QMenu> frmMain::BuildRightClickMenu() {
     end->setObjectName(QStringLiteral("mnu_End"));
     connect(end, &QAction::triggered, this, &frmMain::mnu_End);
     return menu;
+}
+
+void frmMain::mnuAssociations_Click() {
+    frmFileTypes(program_, prompter_, this).exec();
 }
 
 void frmMain::ShowRightClickMenu(const QPoint& globalPos) {

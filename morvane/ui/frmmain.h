@@ -58,6 +58,8 @@ class frmMain : public QWidget {
     // Launching.
     void cmdRun_Quake_Click();
     void cmdAbout_Click();
+    // The file associations dialog, modal.
+    void mnuAssociations_Click();
     void RunQuake2(const QString& commandLine);
     void CheckAutoExec();
     QString ComString();
