@@ -98,6 +98,21 @@ TEST_F(FileTypesTest, OptionsProfilesAndRegisteringTwice) {
     EXPECT_FALSE(QFile::exists(data() + "/mime/packages/morvane-bsp.xml"));
 }
 
+TEST_F(FileTypesTest, WithXdgUtilsTheyRegisterTheTypeAndTheDefault) {
+    const platform::AssociationTools tools = platform::AssociationTools::Find();
+    if (tools.xdgMime.isEmpty())
+        GTEST_SKIP() << "xdg-utils is not installed";
+    const QByteArray mine = "# mine\n[Added Associations]\ntext/plain=vim.desktop;\n";
+    WriteTestFile(config(), "mimeapps.list", mine);
+    EXPECT_TRUE(AssocBSPFiles(Program, {}, tools).isEmpty());
+    EXPECT_TRUE(QFile::exists(data() + "/mime/packages/morvane-bsp.xml"));
+    // xdg-mime's own query misreads this file without a desktop; the file is what counts.
+    EXPECT_TRUE(ReadTestFile(config() + "/mimeapps.list")
+                    .contains("\n[Default Applications]\n"
+                              "application/x-morvane-bsp=morvane-bsp-open.desktop"));
+    EXPECT_TRUE(ReadTestFile(config() + "/mimeapps.list").startsWith(mine));
+}
+
 TEST_F(FileTypesTest, AFailureToWriteIsAnswered) {
     WriteTestFile(root_.path(), "data", "a file where a directory should be");
     EXPECT_FALSE(AssocCINFiles(Program, {}, noTools).isEmpty());
