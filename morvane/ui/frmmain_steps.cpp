@@ -47,9 +47,8 @@ void frmMain::ProcessCommandLine() {
             [this] {
                 if (!ended_)
                     close();
-            },
-            this);
-        wait.exec();
+            });
+        wait.exec(); // no owner: the launch window is not shown yet, so it centres on the screen
     };
     actions.Close = [this] {
         if (!ended_)
