@@ -2,8 +2,9 @@
 // /end /dontsave` on a synthetic installation, timed from the start of the process to the
 // start of the stand-in engine (which creates a file the benchmark waits for). In the same
 // iterations the floor: a bare QApplication program started and run until it has quit.
-// Counters: the floor time and the ratio of the launch to it. The map list is not built in a
-// hidden start, so the time should not grow with the number of maps.
+// Counters: the floor time and the ratio of the launch to it, and the same ratio of the CPU
+// time the two programs used (less disturbed by other load on the machine). The map list is not
+// built in a hidden start, so the time should not grow with the number of maps.
 #include "installationgenerator.h"
 
 #include <QDir>
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <chrono>
 #include <map>
@@ -23,6 +26,14 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
+}
+
+// User and system time of the children waited for so far.
+double ChildrenCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // A generated installation whose Quake2.exe marks its start with the file "started".
@@ -47,12 +58,16 @@ void BM_HiddenLaunch(benchmark::State& state) {
     const QStringList arguments{"/path:" + root, "/map:q2dm1", "/go:now", "/end", "/dontsave"};
     Clock::duration launch{};
     Clock::duration floor{};
+    double floorCpu = 0;
+    double launchCpu = 0;
     for (auto _ : state) {
         QFile::remove(started);
+        const double cpuBefore = ChildrenCpuSeconds();
         const auto floorStart = Clock::now();
         QProcess bare;
         bare.start(QStringLiteral(BARE_QAPPLICATION_BIN), QStringList());
         bare.waitForFinished(30000);
+        const double cpuBetween = ChildrenCpuSeconds();
         const auto launchStart = Clock::now();
         QProcess morvane;
         morvane.start(QStringLiteral(MORVANE_BIN), arguments);
@@ -65,6 +80,8 @@ void BM_HiddenLaunch(benchmark::State& state) {
             break;
         }
         morvane.waitForFinished(30000);
+        floorCpu += cpuBetween - cpuBefore;
+        launchCpu += ChildrenCpuSeconds() - cpuBetween;
         floor += launchStart - floorStart;
         launch += engineStarted - launchStart;
         state.SetIterationTime(Seconds(engineStarted - launchStart));
@@ -72,6 +89,7 @@ void BM_HiddenLaunch(benchmark::State& state) {
     if (state.iterations() > 0) {
         state.counters["floor_ms"] = 1000 * Seconds(floor) / double(state.iterations());
         state.counters["x_floor"] = Seconds(launch) / Seconds(floor);
+        state.counters["cpu_x_floor"] = launchCpu / floorCpu;
     }
 }
 BENCHMARK(BM_HiddenLaunch)
