@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     app.setApplicationName(AppTitle);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.morvane"));
     app.setQuitOnLastWindowClosed(false);
-    ProgramState program(platform::RebuildCommandLine(app.arguments().mid(1)));
+    ProgramState program = ProgramState::FromArguments(app.arguments().mid(1));
     QtPrompter prompter;
     frmMain window(program, prompter);
     prompter.setParent(&window);

@@ -82,8 +82,8 @@ QStringList AllMaps(const ProgramState& state, const QString& patchName, bool ad
 }
 
 bool AddMapsAllowed(const ProgramState& state) {
-    return !state.CommandLineMatches(QStringLiteral("*/go:now*")) &&
-           !state.CommandLineMatches(QStringLiteral("*/nomap*"));
+    return state.Go() != ProgramState::GoMode::Now &&
+           !state.SwitchPresent(QStringLiteral("/nomap"));
 }
 
 void AddMapsOf(QString& dirToUse, const ProgramState& state, bool addIdMaps, QStringList& maps) {

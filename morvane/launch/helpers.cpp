@@ -178,8 +178,18 @@ QString FileNamePart(const QString& path) {
 
 QString SwitchValue(const QString& switchText, const QString& text, bool caseInsensitive,
                     const QString& defaultValue, QChar quote) {
-    const qsizetype found =
-        text.indexOf(switchText, 0, caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    const Qt::CaseSensitivity cs = caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+#ifdef Q_OS_WIN
+    const qsizetype found = text.indexOf(switchText, 0, cs);
+#else
+    qsizetype found = -1;
+    for (qsizetype start : ArgumentStarts(text)) {
+        if (QStringView(text).mid(start).startsWith(switchText, cs)) {
+            found = start;
+            break;
+        }
+    }
+#endif
     if (found < 0) {
         return defaultValue;
     }
@@ -191,6 +201,27 @@ QString SwitchValue(const QString& switchText, const QString& text, bool caseIns
         }
     }
     return TrimBlanks(UpToFirstBlank(rest));
+}
+
+QList<qsizetype> ArgumentStarts(const QString& commandLine) {
+    QList<qsizetype> starts;
+    bool quoted = false;
+    bool inArgument = false;
+    for (qsizetype i = 0; i < commandLine.size(); ++i) {
+        const QChar c = commandLine[i];
+        if (!quoted && (c == QLatin1Char(' ') || c == QLatin1Char('\t'))) {
+            inArgument = false;
+            continue;
+        }
+        if (!inArgument) {
+            starts.append(i);
+            inArgument = true;
+        }
+        if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+        }
+    }
+    return starts;
 }
 
 int ShellOpen(const QString& file, const QString& directory) {

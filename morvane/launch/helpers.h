@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -29,8 +30,14 @@ QString DropLeft(const QString& text, int n);
 QString FileNamePart(const QString& path);
 
 // The value that follows `switchText` in `text`. caseInsensitive is the compare mode 1.
+// On Windows the switch is found anywhere in the text; elsewhere only where an argument of
+// the text begins with it (ArgumentStarts), as ProgramState tests switches.
 QString SwitchValue(const QString& switchText, const QString& text, bool caseInsensitive,
                     const QString& defaultValue, QChar quote = QLatin1Char('"'));
+
+// Where the arguments of a command-line text begin: at each character that is not a blank
+// or a tab and follows one (or the start) outside double quotes.
+QList<qsizetype> ArgumentStarts(const QString& commandLine);
 
 // The shell's "Open" verb; an empty directory means the current directory. Returns the
 // shell's code: greater than 32 on success.

@@ -24,7 +24,7 @@ QuakeSearch CheckForQuake(const ProgramState& state, Prompter& prompter) {
         bool validPath = false;
         if (state.SwitchPresent(PathSwitch)) {
             state.DebugLog(QStringLiteral("\t/path: used"));
-            path = SwitchValue(PathSwitch, state.CommandLine().toLower(), true, QString());
+            path = state.SwitchValue(PathSwitch, ProgramState::ValueCase::Path);
             if (path.endsWith(QLatin1Char('\\')))
                 path.chop(1);
             if (FileExists(path)) {

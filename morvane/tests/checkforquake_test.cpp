@@ -89,7 +89,7 @@ TEST_F(CheckForQuakeTest, PathWithoutBaseq2AsksOnceThenUsesTheStoredDirectory) {
     EXPECT_EQ(call.title, "Quake2 Not In Specifided Directory");
     EXPECT_EQ(call.text, "Quake2 was not found in the directory specified in the command line.\n"
                          "The directory specified is:\n" +
-                             noQuake2.path().toLower());
+                             noQuake2.path());
     EXPECT_EQ(Log(), (QStringList{"finding quake2...", "\t/path: used", "\t/path: dir is valid",
                                   "#Quake2 not found (baseq2) in " + Canonical(noQuake2),
                                   "Reading Q2 dir from registery, default location C:\\Quake2"}));
@@ -120,7 +120,7 @@ TEST_F(CheckForQuakeTest, MissingPathIsReportedAndOkGoesOnToTheStore) {
     EXPECT_EQ(prompter.calls()[0].title, "Quake2 Directory Does Not Exist");
     EXPECT_EQ(prompter.calls()[0].text, "The Quake2 directory specified in the command line\n"
                                         "does not exist. The directory specified is:\n" +
-                                            missing.toLower());
+                                            missing);
     EXPECT_EQ(Log().mid(0, 3),
               (QStringList{"finding quake2...", "\t/path: used", "\t/path: dir not valid..."}));
 }

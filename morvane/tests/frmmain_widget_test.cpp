@@ -318,7 +318,7 @@ const QString kFirstStartLine =
                    "+exec MvnServer.cfg");
 
 TEST_F(LaunchWindowTest, DebugModeShowsTheLineInsteadOfLaunching) {
-    start("/debug");
+    start("/debug /nocheck");
     prompter.answer(Prompter::Answer::Yes);
     ui->cmdRun_Quake->click();
     ASSERT_EQ(prompter.calls().size(), 1);
@@ -334,7 +334,7 @@ TEST_F(LaunchWindowTest, DebugModeShowsTheLineInsteadOfLaunching) {
 }
 
 TEST_F(LaunchWindowTest, ForcedRunStartsQuakeInItsDirectoryAndClosesOnRun) {
-    start("/debug /forcerun");
+    start("/debug /forcerun /nocheck");
     QSignalSpy ended(window.get(), &frmMain::programEnded);
     const qsizetype before = ReadLog().size();
     QTest::keyClick(ui->cmdRun_Quake, Qt::Key_Return);
@@ -364,7 +364,7 @@ TEST_F(LaunchWindowTest, StartLineCarriesTitleAndVersion) {
 TEST_F(LaunchWindowTest, NoQuakeRunsEveryStepButTheStart) {
     tree.write("baseq2/autoexec.cfg", "bind x quit\r\n");
     tree.write("ctf/pak0.pak");
-    start("/noquake");
+    start("/noquake /nocheck");
     ui->chkCloseOnRun->setChecked(false);
     ui->cboPatchName->setEditText("ctf");
     ui->cmdRun_Quake->click();
@@ -378,7 +378,7 @@ TEST_F(LaunchWindowTest, NoQuakeRunsEveryStepButTheStart) {
 
 TEST_F(LaunchWindowTest, AFailedStartIsReportedAndTheWindowStays) {
     QFile::remove(tree.file("Quake2.exe"));
-    start("/debug /forcerun");
+    start("/debug /forcerun /nocheck");
     prompter.answer(Prompter::Answer::Ok);
     ui->cmdRun_Quake->click();
     EXPECT_EQ(prompter.titles(), QStringList{"An Unknown Error Ocoured Running Quake2!"});
@@ -390,7 +390,7 @@ TEST_F(LaunchWindowTest, AFailedStartIsReportedAndTheWindowStays) {
 }
 
 TEST_F(LaunchWindowTest, HiddenStartNeverShowsTheWindowAndEnds) {
-    program = std::make_unique<ProgramState>("/go: now /debug");
+    program = std::make_unique<ProgramState>("/go: now /debug /forcerun /nocheck");
     window = std::make_unique<frmMain>(*program, prompter);
     const qsizetype before = ReadLog().size();
     EXPECT_FALSE(window->Form_Load());

@@ -40,7 +40,7 @@ void ChooseServerMenuEntry(frmMain& window, const QString& text) {
 using HostGameTest = LaunchWindowFixture;
 
 TEST_F(HostGameTest, FreshStartEnterOnRunHostsAListenServer) {
-    start();
+    start("/nocheck");
     QSignalSpy ended(window.get(), &frmMain::programEnded);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     ASSERT_EQ(QApplication::focusWidget(), ui->cmdRun_Quake);

@@ -4,6 +4,7 @@
 #include "launch/helpers.h"
 #include "launch/programstate.h"
 #include "launch/prompter.h"
+#include "persist/filetypesdialog.h"
 #include "platform/fileops.h"
 #include "platform/process.h"
 #include "platform/winpath.h"
@@ -135,7 +136,7 @@ bool frmMain::Form_Load() {
         program_.DebugLog("Entering debug mode - " + AppTitle + " " + AppVersion + " - " + Now());
         ui->MaxPlayScroll->setMaximum(256);
         program_.LaunchAllowed = true;
-        if (program_.CommandLineMatches(QStringLiteral("*/go:*now*"))) {
+        if (program_.Go() == ProgramState::GoMode::Now) {
             program_.HiddenStart = true;
             program_.DebugLog(QStringLiteral("/go:now... hiding interface"));
         }
@@ -171,8 +172,11 @@ bool frmMain::Form_Load() {
             UpdateAllMaps();
         }
         ProcessCommandLine();
-        if (ended_)
+        if (ended_) {
+            splash_.reset();
+            QApplication::restoreOverrideCursor();
             return false;
+        }
         CheckPreviousVersion();
         CleanUpAfterLoad();
         NormalForm();
@@ -252,7 +256,7 @@ void frmMain::cmdRun_Quake_Click() {
         if (ended_)
             return;
     }
-    if (program_.CommandLineMatches(QStringLiteral("*/go:now*")))
+    if (program_.Go() == ProgramState::GoMode::Now)
         close();
 }
 
@@ -277,8 +281,8 @@ void frmMain::RunQuake2(const QString& commandLine) {
         close();
         return;
     }
-    if (program_.CommandLineMatches(QStringLiteral("*/go:*now*")) &&
-        program_.CommandLineMatches(QStringLiteral("*/end*")))
+    if (program_.Go() == ProgramState::GoMode::Now &&
+        program_.SwitchPresent(QStringLiteral("/end")))
         close();
 }
 
@@ -371,6 +375,9 @@ std::unique_ptr<QMenu> frmMain::BuildRightClickMenu() {
     addressBook->setObjectName(QStringLiteral("mnuRMBAddressBook"));
     connect(addressBook, &QAction::triggered, this,
             [this] { addressBookButton_->GoAddressBook(); });
+    QAction* associations = menu->addAction(QStringLiteral("File Associations..."));
+    associations->setObjectName(QStringLiteral("mnuAssociations"));
+    connect(associations, &QAction::triggered, this, &frmMain::mnuAssociations_Click);
     menu->addSeparator();
     QAction* loadProfile = menu->addAction(QStringLiteral("&Load Profile..."));
     loadProfile->setObjectName(QStringLiteral("mnu_Settings_Load"));
@@ -386,6 +393,10 @@ std::unique_ptr<QMenu> frmMain::BuildRightClickMenu() {
     end->setObjectName(QStringLiteral("mnu_End"));
     connect(end, &QAction::triggered, this, &frmMain::mnu_End);
     return menu;
+}
+
+void frmMain::mnuAssociations_Click() {
+    frmFileTypes(program_, prompter_, this).exec();
 }
 
 void frmMain::ShowRightClickMenu(const QPoint& globalPos) {

@@ -68,6 +68,8 @@ class frmMain : public QWidget {
     // Launching.
     void cmdRun_Quake_Click();
     void cmdAbout_Click();
+    // The file associations dialog, modal.
+    void mnuAssociations_Click();
     void RunQuake2(const QString& commandLine);
     void CheckAutoExec();
     // The line for the current settings; none when a value was refused (the box has been

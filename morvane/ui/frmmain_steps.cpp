@@ -1,11 +1,19 @@
 #include "ui/frmmain.h"
 
+#include "launch/logfounddialog.h"
+#include "launch/prelaunchchecks.h"
+#include "launch/programstate.h"
+#include "launch/waitdialog.h"
 #include "persist/checkforquake.h"
+#include "persist/programswitches.h"
 #include "ui/addressbookbutton.h"
 #include "ui/gamedirboxes.h"
 #include "ui/mapchooser.h"
 #include "ui/optionswindows.h"
+#include "ui/profilecommands.h"
 #include "ui/storebinding.h"
+
+#include "ui_frmmain.h"
 
 // Steps of the start-up, launch and closing sequences whose behaviour lives with the
 // subsystems that own them. A step whose subsystem has not arrived yet keeps its place in
@@ -33,7 +41,28 @@ void frmMain::UpdateAllMaps() {
     maps_->UpdateAllMaps();
 }
 
-void frmMain::ProcessCommandLine() {}
+void frmMain::ProcessCommandLine() {
+    SwitchActions actions;
+    actions.LoadProfile = [this](const QString& path) { profiles_->GetSettingsFromFile(path); };
+    actions.ReadSettings = [this] { return snapshot(); };
+    actions.ApplySettings = [this](const LaunchSettings& settings) { apply(settings); };
+    actions.RunQuake = [this] { cmdRun_Quake_Click(); };
+    actions.Wait = [this](int seconds) {
+        frmWait wait(
+            program_, seconds, [this] { cmdRun_Quake_Click(); },
+            [this] {
+                if (!ended_)
+                    close();
+            });
+        wait.exec(); // no owner: the launch window is not shown yet, so it centres on the screen
+    };
+    actions.Close = [this] {
+        if (!ended_)
+            close();
+    };
+    actions.Ended = [this] { return ended_; };
+    ::ProcessCommandLine(program_, prompter_, actions);
+}
 
 void frmMain::LoadStuff() {
     store_->LoadStuff();
@@ -44,7 +73,16 @@ void frmMain::CheckPreviousVersion() {
 }
 
 bool frmMain::CheckOKRun() {
-    return true;
+    LaunchSettings settings = snapshot();
+    CheckActions actions;
+    actions.ShowLogFound = [this](const QString& logFoundDir) {
+        frmLogFound(program_, prompter_, logFoundDir, this).Run();
+    };
+    actions.FocusPassword = [this] { ui->txtPassword->setFocus(); };
+    const bool ok = ::CheckOKRun(settings, options_, program_, prompter_, actions);
+    if (settings.cboMapName != ui->cboMapName->currentText())
+        ui->cboMapName->setEditText(settings.cboMapName);
+    return ok;
 }
 
 void frmMain::SaveStuff() {

@@ -1,5 +1,6 @@
 #include "ui/optionswindows.h"
 
+#include "persist/filetypesdialog.h"
 #include "persist/firstrundialog.h"
 #include "persist/optionsdialog.h"
 #include "ui/frmmain.h"
@@ -30,6 +31,8 @@ void OptionsWindows::ShowOptions() {
 
 void OptionsWindows::ShowFirstRunWindows() {
     frmFirstRun welcome(&window_);
+    QObject::connect(&welcome, &frmFirstRun::fileTypesRequested, &welcome,
+                     [this, &welcome] { frmFileTypes(program_, prompter_, &welcome).exec(); });
     welcome.exec();
     ShowOptions();
 }

@@ -1,0 +1,52 @@
+#include "persist/filetypesdialog.h"
+
+#include "launch/programstate.h"
+#include "launch/prompter.h"
+#include "persist/filetypes.h"
+
+#include "ui_frmfiletypes.h"
+
+#include <QCoreApplication>
+
+frmFileTypes::frmFileTypes(const ProgramState& state, Prompter& prompter, QWidget* parent,
+                           QString program, platform::AssociationTools tools)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      ui_(std::make_unique<Ui::frmFileTypes>()), state_(state), prompter_(prompter),
+      program_(program.isEmpty() ? QCoreApplication::applicationFilePath() : program),
+      tools_(std::move(tools)) {
+    Q_INIT_RESOURCE(morvane);
+    ui_->setupUi(this);
+    if (parent)
+        setWindowIcon(parent->windowIcon());
+    setFixedSize(sizeHint());
+    connect(ui_->cmdAssociate, &QPushButton::clicked, this, &frmFileTypes::cmdAssociate_Click);
+    connect(ui_->cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+frmFileTypes::~frmFileTypes() = default;
+
+void frmFileTypes::cmdAssociate_Click() {
+    const FileTypeOptions options{ui_->chkDelete->isChecked(), ui_->chkNoMOD->isChecked()};
+    QStringList failed;
+    if (ui_->chkMaps->isChecked())
+        failed << AssocBSPFiles(program_, options, tools_);
+    if (ui_->chkDemo->isChecked())
+        failed << AssocDM2Files(program_, options, tools_);
+    if (ui_->chkCin->isChecked())
+        failed << AssocCINFiles(program_, options, tools_);
+    if (ui_->chkMvn->isChecked())
+        failed << AssocMvnFiles(program_, tools_);
+    platform::RefreshFileTypes(tools_,
+                               [this](const QString& line) { state_.DebugLog("#" + line); });
+    failed.removeDuplicates();
+    if (!failed.isEmpty()) {
+        for (const QString& item : failed)
+            state_.DebugLog("#unable to register file type: " + item);
+        prompter_.Message(Prompter::Icon::Critical, QStringLiteral("File Types Not Registered"),
+                          QStringLiteral("Morvane could not write the file associations:\r\n") +
+                              failed.join(QStringLiteral("\r\n")));
+    }
+    accept();
+}

@@ -1,0 +1,146 @@
+#include "launch/logfound.h"
+#include "launch/programstate.h"
+
+#include "support/fakequaketree.h"
+#include "support/scriptedprompter.h"
+#include "support/temptree.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
+namespace {
+
+using Answer = Prompter::Answer;
+using logfound::Outcome;
+
+class LogFoundTest : public testing::Test {
+  protected:
+    void SetUp() override { tree.write("baseq2/qconsole.log", "old log"); }
+    QByteArray Log() const { return ReadTestFile(tree.file("baseq2/qconsole.log")); }
+
+    FakeQuakeTree tree;
+    ScriptedPrompter prompter;
+    ProgramState state;
+};
+
+TEST_F(LogFoundTest, DefaultNameIsTheDatePart) {
+    const QDateTime when(QDate(2026, 3, 7), QTime(21, 5));
+    QString date = QLocale::system().toString(when, QLocale::ShortFormat);
+    date = date.left(date.indexOf(' ')).replace('/', '-');
+    EXPECT_EQ(logfound::DefaultLogName(when), "Quake2 Log (" + date + ").log");
+    EXPECT_FALSE(logfound::DefaultLogName(when).contains('/'));
+}
+
+TEST_F(LogFoundTest, RenameAnswers) {
+    // An empty or cancelled answer does nothing; the exact old name is refused.
+    prompter.answerText("").answerText("qconsole");
+    EXPECT_EQ(logfound::RenameLog("baseq2", "Quake2 Log (x).log", state, prompter), Outcome::Stay);
+    prompter.answer(Answer::Ok);
+    EXPECT_EQ(logfound::RenameLog("baseq2", "p", state, prompter), Outcome::Stay);
+    EXPECT_EQ(prompter.calls()[0].text, "Enter new file name forqconsole.log");
+    EXPECT_EQ(prompter.calls()[0].title, "Enter new file name");
+    EXPECT_EQ(prompter.calls()[0].proposal, "Quake2 Log (x).log");
+    EXPECT_EQ(prompter.calls()[2].text, "You need to enter a diffrent name");
+    EXPECT_EQ(Log(), "old log");
+
+    prompter.answerText("friday");
+    EXPECT_EQ(logfound::RenameLog("baseq2", "p", state, prompter), Outcome::Close);
+    EXPECT_EQ(ReadTestFile(tree.file("baseq2/friday.log")), "old log");
+    EXPECT_TRUE(state.LaunchAllowed);
+
+    tree.write("baseq2/qconsole.log", "new log");
+    prompter.answerText("QCONSOLE.LOG");
+    EXPECT_EQ(logfound::RenameLog("baseq2", "p", state, prompter), Outcome::Close);
+    QStringList logs = QDir(tree.file("baseq2")).entryList({"*.log"});
+    logs.sort();
+    EXPECT_EQ(logs, QStringList({"QCONSOLE.LOG", "friday.log"}));
+}
+
+TEST_F(LogFoundTest, RenameNeverReplacesAFile) {
+    tree.write("baseq2/friday.log", "kept");
+    prompter.answerText("friday.log").answer(Answer::Ok);
+    EXPECT_EQ(logfound::RenameLog("baseq2", "p", state, prompter), Outcome::Close);
+    EXPECT_EQ(prompter.calls()[1].text, "Error reanming file");
+    EXPECT_FALSE(state.LaunchAllowed);
+    EXPECT_EQ(ReadTestFile(tree.file("baseq2/friday.log")), "kept");
+    EXPECT_EQ(Log(), "old log");
+}
+
+TEST_F(LogFoundTest, MoveRefusals) {
+    const struct {
+        const char* dest;
+        const char* file;
+        const char* text;
+        logfound::Field focus;
+    } cases[] = {
+        {"", "a.log", "You need to enter a destionation directory", logfound::Field::Destination},
+        {"logs", "", "You need to enter a file name", logfound::Field::FileName},
+        {"two\\levels", "a", "Unable to move qconsole.log\r\nThe destination directory must exist",
+         logfound::Field::None},
+    };
+    for (const auto& c : cases) {
+        ScriptedPrompter local;
+        local.answer(Answer::Ok);
+        QString file = c.file;
+        logfound::Field focus;
+        EXPECT_EQ(logfound::MoveLog("baseq2", c.dest, file, local, focus), Outcome::Stay);
+        ASSERT_EQ(local.calls().size(), 1);
+        EXPECT_EQ(local.calls()[0].text, c.text);
+        EXPECT_EQ(focus, c.focus);
+    }
+    EXPECT_EQ(Log(), "old log");
+}
+
+TEST_F(LogFoundTest, MoveCreatesTheDirectoryAndOverwritesOnlyWhenConfirmed) {
+    QString file = "Friday";
+    logfound::Field focus;
+    EXPECT_EQ(logfound::MoveLog("baseq2", "logs", file, prompter, focus), Outcome::Close);
+    EXPECT_EQ(file, "Friday.log");
+    EXPECT_EQ(ReadTestFile(tree.file("logs/Friday.log")), "old log");
+    EXPECT_FALSE(QFile::exists(tree.file("baseq2/qconsole.log")));
+
+    tree.write("baseq2/qconsole.log", "second");
+    prompter.answer(Answer::No).answer(Answer::Yes);
+    EXPECT_EQ(logfound::MoveLog("baseq2", "logs", file, prompter, focus), Outcome::Stay);
+    EXPECT_EQ(ReadTestFile(tree.file("logs/Friday.log")), "old log");
+    EXPECT_EQ(logfound::MoveLog("baseq2", "logs", file, prompter, focus), Outcome::Close);
+    EXPECT_EQ(ReadTestFile(tree.file("logs/Friday.log")), "second");
+    EXPECT_EQ(prompter.calls()[0].title, "Overwrite file?");
+    EXPECT_EQ(prompter.calls()[0].text,
+              "qconsole.log already exists in logs\r\nDo you want to overwrite it?");
+}
+
+#ifndef Q_OS_WIN
+TEST_F(LogFoundTest, AFailedOverwriteLeavesTheOldTargetWhole) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "a read-only directory does not stop root";
+    tree.write("logs/Friday.log", "older");
+    QFile::setPermissions(tree.file("logs"), QFile::ReadOwner | QFile::ExeOwner);
+    QString file = "Friday.log";
+    logfound::Field focus;
+    prompter.answer(Answer::Yes).answer(Answer::Ok);
+    EXPECT_EQ(logfound::MoveLog("baseq2", "logs", file, prompter, focus), Outcome::Stay);
+    QFile::setPermissions(tree.file("logs"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(prompter.calls()[1].text,
+              "Unable to move qconsole.log\r\nPlease make sure that the destion is not full");
+    EXPECT_EQ(ReadTestFile(tree.file("logs/Friday.log")), "older");
+    EXPECT_EQ(Log(), "old log");
+}
+#endif
+
+TEST_F(LogFoundTest, DeleteGoesOnWhenTheLogIsGone) {
+    EXPECT_EQ(logfound::DeleteLog("baseq2", state, prompter), Outcome::Close);
+    EXPECT_FALSE(QFile::exists(tree.file("baseq2/qconsole.log")));
+    EXPECT_EQ(logfound::DeleteLog("baseq2", state, prompter), Outcome::Close);
+    EXPECT_TRUE(state.LaunchAllowed);
+    EXPECT_TRUE(prompter.calls().isEmpty());
+}
+
+} // namespace

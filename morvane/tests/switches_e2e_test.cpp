@@ -1,0 +1,109 @@
+#include "launch/programstate.h"
+
+#include "support/fakequaketree.h"
+#include "support/temptree.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+// The built program driven by its switches on a temporary Quake 2 tree, with map files
+// "downloaded" into a directory outside it.
+
+namespace {
+
+class SwitchesEndToEndTest : public testing::Test {
+  protected:
+    void SetUp() override { QFile::remove(ProgramState::DebugLogPath()); }
+    void TearDown() override { QFile::remove(ProgramState::DebugLogPath()); }
+
+    // Runs morvane on the tree and answers whether it ended by itself in time.
+    bool Run(QStringList arguments) {
+        arguments.prepend("/path:" + tree.path());
+        QProcess morvane;
+        morvane.start(QStringLiteral(MORVANE_BIN), arguments);
+        return morvane.waitForFinished(20000) && morvane.exitStatus() == QProcess::NormalExit;
+    }
+    QString Download(const QString& relative) {
+        return WriteTestFile(downloads.path(), relative, "IBSP");
+    }
+    static QString Log() {
+        return QString::fromLocal8Bit(ReadTestFile(ProgramState::DebugLogPath()));
+    }
+    QByteArray ServerConfig() const { return ReadTestFile(tree.file("baseq2/MvnServer.cfg")); }
+
+    FakeQuakeTree tree;
+    QTemporaryDir downloads;
+};
+
+TEST_F(SwitchesEndToEndTest,
+       AMapFileUnderADebugDirectoryIsCopiedAndLaunchedWithoutSwitchingAnythingOn) {
+    const QString source = Download("debug/Endgame.bsp");
+    ASSERT_TRUE(Run({"/map:" + source, "/go:now", "/end", "/dontsave", "/nomap"}));
+
+    FakeQuakeTree::Record record;
+    ASSERT_TRUE(tree.waitForRecord(record));
+    EXPECT_EQ(record.arguments, QStringList({"+set", "deathmatch", "1", "+set", "maxclients", "32",
+                                             "+set", "listen", "1", "+exec", "MvnServer.cfg"}));
+    // On Linux the engine finds a loose map only under its own spelling.
+    EXPECT_TRUE(ServerConfig().endsWith("map \"Endgame\"\r\n"));
+    EXPECT_EQ(ReadTestFile(tree.file("baseq2/maps/Endgame.bsp")), "IBSP");
+    EXPECT_TRUE(QFile::exists(source));                        // no "/delfile"
+    EXPECT_FALSE(QFile::exists(ProgramState::DebugLogPath())); // "/debug" inside the path
+}
+
+TEST_F(SwitchesEndToEndTest, DelfileDeletesTheSourceAfterTheCopyAndAQuotedPathWithBlanksWorks) {
+    const QString source = Download("my maps/arena.bsp");
+    ASSERT_TRUE(Run({"/map:\"" + source + "\"", "/go:now", "/end", "/dontsave", "/nomap",
+                     "/delfile", "/debug", "/forcerun"}));
+    FakeQuakeTree::Record record;
+    ASSERT_TRUE(tree.waitForRecord(record));
+    EXPECT_TRUE(ServerConfig().endsWith("map \"arena\"\r\n"));
+    EXPECT_TRUE(QFile::exists(tree.file("baseq2/maps/arena.bsp")));
+    EXPECT_FALSE(QFile::exists(source));
+    const QString log = Log();
+    for (const char* line :
+         {"/go:now... hiding interface\r\n", "\tno maps\\ in baseq2, creating one...\r\n",
+          "\t/delfile in command line, deleting origonal file...\r\n",
+          "\t/go:now used, launching Quake2...\r\n", "...Quake2 launched\r\n"})
+        EXPECT_TRUE(log.contains(line)) << line;
+    EXPECT_TRUE(log.contains("Closing Morvane - "));
+}
+
+TEST_F(SwitchesEndToEndTest, ACraftedFileNameIsRefusedBeforeAnythingIsCopiedOrDeleted) {
+    const QString source = Download("a;quit.bsp");
+    QProcess morvane;
+    morvane.start(QStringLiteral(MORVANE_BIN),
+                  {"/path:" + tree.path(), "/map:" + source, "/go:now", "/end", "/dontsave",
+                   "/nomap", "/delfile", "/debug", "/forcerun"});
+    // The refusal waits in its error box; the log line before it is what counts here.
+    QDeadlineTimer deadline(20000);
+    while (!Log().contains("#map file name not usable") && !deadline.hasExpired())
+        QThread::msleep(50);
+    morvane.kill();
+    morvane.waitForFinished();
+    EXPECT_TRUE(Log().contains("\t#map file name not usable, closing Morvane...\r\n"));
+    EXPECT_TRUE(QFile::exists(source));
+    EXPECT_FALSE(QFile::exists(tree.file("baseq2/maps")));
+    EXPECT_FALSE(QFile::exists(tree.file("launch.record")));
+}
+
+TEST_F(SwitchesEndToEndTest, WaitCountsDownThenLaunchesAndEnds) {
+    ASSERT_TRUE(Run({"/map:Q2DM1.BSP", "/hostname:SnowFall", "/go:wait", "1", "/end", "/dontsave",
+                     "/nomap", "/debug", "/forcerun"}));
+    FakeQuakeTree::Record record;
+    ASSERT_TRUE(tree.waitForRecord(record));
+    EXPECT_TRUE(ServerConfig().contains("set hostname \"snowfall\"\r\n"));
+    EXPECT_TRUE(ServerConfig().endsWith("map \"q2dm1\"\r\n"));
+    const QString log = Log();
+    EXPECT_TRUE(
+        log.contains("\t\tStarting timer to launch quake2...\r\nwaiting to launch Quake2...\r\n"));
+    EXPECT_FALSE(log.contains("hiding interface"));
+}
+
+} // namespace
