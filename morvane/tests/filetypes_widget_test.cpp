@@ -4,6 +4,7 @@
 
 #include "support/fakequaketree.h"
 #include "support/scriptedprompter.h"
+#include "support/settingsstorereset.h"
 #include "support/temptree.h"
 
 #include "ui_frmfiletypes.h"
@@ -127,6 +128,7 @@ TEST_F(FileTypesDialogTest, DoubleClickingAMapRunsTheWrittenCommand) {
     const qsizetype exec = entry.indexOf("\nExec=") + 6;
     QStringList arguments = ExpandExec(entry.mid(exec, entry.indexOf('\n', exec) - exec), map);
     ASSERT_EQ(arguments.first(), MORVANE_BIN);
+    ResetSettingsStoreForStart(); // what tests before left in the store must not steer the run
     QProcess morvane;
     morvane.start(arguments.takeFirst(), arguments);
     ASSERT_TRUE(morvane.waitForFinished(20000));

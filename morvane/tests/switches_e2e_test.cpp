@@ -1,6 +1,7 @@
 #include "launch/programstate.h"
 
 #include "support/fakequaketree.h"
+#include "support/settingsstorereset.h"
 #include "support/temptree.h"
 
 #include <QDeadlineTimer>
@@ -19,7 +20,11 @@ namespace {
 
 class SwitchesEndToEndTest : public testing::Test {
   protected:
-    void SetUp() override { QFile::remove(ProgramState::DebugLogPath()); }
+    // The program reads the same settings store as the window tests: start it from a known one.
+    void SetUp() override {
+        QFile::remove(ProgramState::DebugLogPath());
+        ResetSettingsStoreForStart();
+    }
     void TearDown() override { QFile::remove(ProgramState::DebugLogPath()); }
 
     // Runs morvane on the tree and answers whether it ended by itself in time.
