@@ -219,11 +219,19 @@ void SortList(QStringList& list, bool ascending) {
 // where it is read again together with what follows, exactly as a new search from the
 // start would meet it. Each character is read once plus once per replacement that brings it,
 // and each read costs at most one comparison of `find`'s length.
+//
+// A replacement shorter than `find` shortens the text, so the replacements come to an end.
+// One at least as long can go on for ever ("aab" with "ab" replaced by "bbaa") or take an
+// exponential time ("aaaa...b" with "ab" replaced by "bba"), so such replacements may bring
+// in at most a budget of characters; past it the text is given back unchanged, as it is
+// when the replacement holds `find` itself.
 QString ReplaceText(const QString& text, const QString& find, const QString& replacement) {
     if (find.isEmpty() || replacement.contains(find, Qt::CaseInsensitive) ||
         !text.contains(find, Qt::CaseInsensitive)) {
         return text;
     }
+    const bool shortens = replacement.size() < find.size();
+    qsizetype budget = 64 * text.size() + 65536;
     const auto fold = [](QChar c) { return c.toCaseFolded().unicode(); };
     std::vector<char16_t> foldedFind;
     for (QChar c : find) {
@@ -251,6 +259,9 @@ QString ReplaceText(const QString& text, const QString& find, const QString& rep
         foldedDone.push_back(fold(c));
         if (foldedDone.size() >= m && foldedDone.back() == foldedFind.back() &&
             std::equal(foldedFind.begin(), foldedFind.end(), foldedDone.end() - qsizetype(m))) {
+            if (!shortens && (budget -= replacement.size()) < 0) {
+                return text;
+            }
             done.chop(qsizetype(m));
             foldedDone.resize(foldedDone.size() - m);
             pending.insert(pending.end(), replacement.rbegin(), replacement.rend());
