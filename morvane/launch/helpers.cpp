@@ -232,11 +232,12 @@ QString ReplaceText(const QString& text, const QString& find, const QString& rep
     }
     const bool shortens = replacement.size() < find.size();
     qsizetype budget = 64 * text.size() + 65536;
+    // Folded as QString folds for its case-insensitive search: a letter outside the basic
+    // plane as a whole (its folded form keeps the high surrogate).
     const auto fold = [](QChar c) { return c.toCaseFolded().unicode(); };
-    std::vector<char16_t> foldedFind;
-    for (QChar c : find) {
-        foldedFind.push_back(fold(c));
-    }
+    const QString findFolded = find.toCaseFolded();
+    const std::vector<char16_t> foldedFind(findFolded.utf16(),
+                                           findFolded.utf16() + findFolded.size());
     const size_t m = foldedFind.size();
 
     QString done;
@@ -257,6 +258,11 @@ QString ReplaceText(const QString& text, const QString& find, const QString& rep
         }
         done.append(c);
         foldedDone.push_back(fold(c));
+        if (c.isLowSurrogate() && done.size() >= 2 && done[done.size() - 2].isHighSurrogate()) {
+            const char32_t folded =
+                QChar::toCaseFolded(QChar::surrogateToUcs4(done[done.size() - 2], c));
+            foldedDone.back() = QChar::lowSurrogate(folded);
+        }
         if (foldedDone.size() >= m && foldedDone.back() == foldedFind.back() &&
             std::equal(foldedFind.begin(), foldedFind.end(), foldedDone.end() - qsizetype(m))) {
             if (!shortens && (budget -= replacement.size()) < 0) {

@@ -160,6 +160,7 @@ TEST(ReplaceTextTest, Table) {
         {"a#b", "#", "-", "a-b"},
         {"x[a]y", "[a]", "", "xy"},
         {"nothing here", "zz", "y", "nothing here"},
+        {"a\U00010400b\U00010400", "\U00010428", "x", "axbx"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ReplaceText(c.text, c.find, c.replacement), c.expected) << c.text;
