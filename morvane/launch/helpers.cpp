@@ -260,16 +260,25 @@ void SortList(QStringList& list, bool ascending) {
 // where it is read again together with what follows, exactly as a new search from the
 // start would meet it. Each character is read once plus once per replacement that brings it,
 // and each read costs at most one comparison of `find`'s length.
+//
+// A replacement shorter than `find` shortens the text, so the replacements come to an end.
+// One at least as long can go on for ever ("aab" with "ab" replaced by "bbaa") or take an
+// exponential time ("aaaa...b" with "ab" replaced by "bba"), so such replacements may bring
+// in at most a budget of characters; past it the text is given back unchanged, as it is
+// when the replacement holds `find` itself.
 QString ReplaceText(const QString& text, const QString& find, const QString& replacement) {
     if (find.isEmpty() || replacement.contains(find, Qt::CaseInsensitive) ||
         !text.contains(find, Qt::CaseInsensitive)) {
         return text;
     }
+    const bool shortens = replacement.size() < find.size();
+    qsizetype budget = 64 * text.size() + 65536;
+    // Folded as QString folds for its case-insensitive search: a letter outside the basic
+    // plane as a whole (its folded form keeps the high surrogate).
     const auto fold = [](QChar c) { return c.toCaseFolded().unicode(); };
-    std::vector<char16_t> foldedFind;
-    for (QChar c : find) {
-        foldedFind.push_back(fold(c));
-    }
+    const QString findFolded = find.toCaseFolded();
+    const std::vector<char16_t> foldedFind(findFolded.utf16(),
+                                           findFolded.utf16() + findFolded.size());
     const size_t m = foldedFind.size();
 
     QString done;
@@ -290,8 +299,16 @@ QString ReplaceText(const QString& text, const QString& find, const QString& rep
         }
         done.append(c);
         foldedDone.push_back(fold(c));
+        if (c.isLowSurrogate() && done.size() >= 2 && done[done.size() - 2].isHighSurrogate()) {
+            const char32_t folded =
+                QChar::toCaseFolded(QChar::surrogateToUcs4(done[done.size() - 2], c));
+            foldedDone.back() = QChar::lowSurrogate(folded);
+        }
         if (foldedDone.size() >= m && foldedDone.back() == foldedFind.back() &&
             std::equal(foldedFind.begin(), foldedFind.end(), foldedDone.end() - qsizetype(m))) {
+            if (!shortens && (budget -= replacement.size()) < 0) {
+                return text;
+            }
             done.chop(qsizetype(m));
             foldedDone.resize(foldedDone.size() - m);
             pending.insert(pending.end(), replacement.rbegin(), replacement.rend());

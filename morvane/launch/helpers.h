@@ -50,5 +50,8 @@ bool ValidFileName(const QString& name);
 void SortList(QStringList& list, bool ascending);
 
 // Replaces every occurrence of `find`, searching without regard to case from the start after
-// each replacement, so replacements that create new occurrences are replaced too.
+// each replacement, so replacements that create new occurrences are replaced too (runs of
+// blanks collapse to one). The text comes back unchanged when the replacements would not end:
+// when the replacement holds `find`, and when replacements at least as long as `find` bring in
+// more than 64 characters per character of the text plus 65536.
 QString ReplaceText(const QString& text, const QString& find, const QString& replacement);

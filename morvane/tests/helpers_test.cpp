@@ -160,6 +160,7 @@ TEST(ReplaceTextTest, Table) {
         {"a#b", "#", "-", "a-b"},
         {"x[a]y", "[a]", "", "xy"},
         {"nothing here", "zz", "y", "nothing here"},
+        {"a\U00010400b\U00010400", "\U00010428", "x", "axbx"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ReplaceText(c.text, c.find, c.replacement), c.expected) << c.text;
@@ -170,6 +171,26 @@ TEST(ReplaceTextTest, CollapsesAMegabyteOfBlanks) {
     EXPECT_EQ(ReplaceText(QString(1 << 20, ' '), "  ", " "), " ");
     const QString text = QString("ab ").repeated(1 << 18);
     EXPECT_EQ(ReplaceText(text, "B ", "").size(), 1 << 18);
+}
+
+// Replacements that would never end, or only after an exponential time, leave the text as it
+// was; growing replacements that do end keep their result.
+TEST(ReplaceTextTest, EndsForEveryInput) {
+    const QString manyA = QString(30, 'a') + "b";
+    const struct {
+        QString text;
+        const char* find;
+        const char* replacement;
+        QString expected;
+    } cases[] = {
+        {"aab", "ab", "bbaa", "aab"}, {"xAab", "aB", "bBAa", "xAab"},
+        {manyA, "ab", "bba", manyA},  {"aaab", "ab", "bba", "bbbbbbbbaaa"},
+        {"abc", "b", "xx", "axxc"},   {"aab", "ab", "ba", "baa"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReplaceText(c.text, c.find, c.replacement), c.expected)
+            << c.text.toStdString() << " / " << c.find << " / " << c.replacement;
+    }
 }
 
 TEST(ReplaceTextTest, AgreesWithTheStepwiseProcedure) {

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang into build-fuzz/ and runs each from its seed corpus
+# for a short time (FUZZ_SECONDS, default 20). Fails on the first crash, leak, sanitizer
+# report or time-out; the failing input is kept under build-fuzz/artifacts/.
+#   tools/fuzz-smoke.sh                 every target
+#   tools/fuzz-smoke.sh banlist_fuzzer  the named targets only
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${FUZZ_SECONDS:-20}
+
+missing=()
+for p in clang libclang-rt-14-dev; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
+fi
+
+# name and seed corpus directory of every target
+targets=(
+  pakreader_fuzzer:build-fuzz/seeds/pakreader_fuzzer
+  helpers_fuzzer:morvane/fuzz/corpus/helpers_fuzzer
+  banlist_fuzzer:morvane/fuzz/corpus/banlist_fuzzer
+  splitcommandline_fuzzer:morvane/fuzz/corpus/splitcommandline_fuzzer
+  addressbook_fuzzer:morvane/fuzz/corpus/addressbook_fuzzer
+  profilereader_fuzzer:morvane/fuzz/corpus/profilereader_fuzzer
+  profilefile_fuzzer:skarnfe/fuzz/corpus/profilefile_fuzzer
+  objecttext_fuzzer:skarnfe/fuzz/corpus/objecttext_fuzzer
+  autopropertiesstore_fuzzer:skarnfe/fuzz/corpus/autopropertiesstore_fuzzer
+  commandlinesplit_fuzzer:skarnfe/fuzz/corpus/commandlinesplit_fuzzer
+)
+if [ $# -gt 0 ]; then
+  chosen=()
+  for entry in "${targets[@]}"; do
+    for name in "$@"; do [ "${entry%%:*}" = "$name" ] && chosen+=("$entry"); done
+  done
+  targets=("${chosen[@]}")
+fi
+
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DLAUNCHERS_BUILD_FUZZ=ON -DLAUNCHERS_BUILD_TESTS=OFF -DLAUNCHERS_BUILD_BENCH=OFF \
+  "${launcher[@]}" >/dev/null
+names=(pakreader_seeds)
+for entry in "${targets[@]}"; do names+=("${entry%%:*}"); done
+cmake --build build-fuzz -j"$(nproc)" --target "${names[@]}"
+mkdir -p build-fuzz/seeds/pakreader_fuzzer build-fuzz/artifacts build-fuzz/logs
+build-fuzz/bin/pakreader_seeds build-fuzz/seeds/pakreader_fuzzer
+
+# The targets that write files do so in their own temporary directory, in memory when the
+# machine has /dev/shm (every write there is synced, which costs little in memory).
+if [ -w /dev/shm ]; then scratch=$(mktemp -d -p /dev/shm); else scratch=$(mktemp -d); fi
+trap 'rm -rf "$scratch"' EXIT
+for entry in "${targets[@]}"; do
+  name=${entry%%:*}
+  seeds=${entry#*:}
+  corpus=build-fuzz/corpus/$name
+  log=build-fuzz/logs/$name.log
+  mkdir -p "$corpus"
+  echo "== $name: ${seconds} s from $seeds"
+  if ! TMPDIR=$scratch HOME=$scratch XDG_CONFIG_HOME=$scratch \
+      "build-fuzz/bin/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 \
+      -malloc_limit_mb=256 -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/ \
+      "$corpus" "$seeds" >"$log" 2>&1; then
+    tail -n 60 "$log" >&2
+    echo "$name failed; its log is $log, the input under build-fuzz/artifacts/" >&2
+    exit 1
+  fi
+  grep -E '^(Done [0-9]+ runs|stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb))' "$log" || true
+  echo "corpus: $(find "$corpus" -type f | wc -l) inputs"
+done
