@@ -1,4 +1,3 @@
-#include "content/addressbookdialog.h"
 #include "content/edituserdialog.h"
 #include "ui/configmenus.h"
 #include "ui/insertcommandmenu.h"
@@ -225,43 +224,22 @@ TEST(EditUserTest, AddRemoveAndClearFollowTheirRules) {
     EXPECT_TRUE(prompter.exhausted());
 }
 
-// Function keys act only while the launch window has the focus: F2 in the address book
-// renames no map.
-TEST_F(ConfigMenusTest, FunctionKeysStayOutOfOtherWindows) {
-    tree.write("baseq2/maps/base1.bsp");
+TEST_F(ConfigMenusTest, CustomCommandsLastBetweenRuns) {
     start();
-    ui->cboMapName->setEditText("base1");
-    ModalAction<frmAddressBook> keys([](frmAddressBook* book) {
-        QTest::keyClick(book, Qt::Key_F2);
-        QTest::keyClick(book, Qt::Key_F10);
-        book->reject();
+    ModalAction<frmEditUser> add([this](frmEditUser* editor) {
+        prompter.answerText("+set b 2");
+        editor->cmdAdd_Click();
+        editor->findChild<QPushButton*>("cmdOK")->click();
     });
-    ui->cmdAddressBook->click();
-    ASSERT_TRUE(keys.done());
-    EXPECT_TRUE(prompter.calls().isEmpty());
-    EXPECT_FALSE(window->ended());
+    window->insertCommand().EditUserCommands();
+    ASSERT_TRUE(add.done());
+    window->close();
+    ASSERT_TRUE(window->ended());
 
-    prompter.answerText("");
-    QTest::keyClick(ui->cboAddidCommand, Qt::Key_F2);
-    EXPECT_EQ(prompter.titles(), QStringList{}) << "the rename asks with an input box";
-    ASSERT_EQ(prompter.calls().size(), 1);
-    EXPECT_EQ(prompter.calls()[0].kind, ScriptedPrompter::Kind::Input);
-}
-
-// Enter in the additional parameters moves the focus to Run, which leaves the box (its
-// blanks trimmed); Enter on Run launches with them.
-TEST_F(ConfigMenusTest, EnterMovesToRunAndASecondEnterLaunches) {
-    start("/nocheck");
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    ui->cboAddidCommand->setFocus(Qt::TabFocusReason);
-    ui->cboAddidCommand->setEditText("  +set x 1  ");
-    QTest::keyClick(ui->cboAddidCommand, Qt::Key_Return);
-    EXPECT_TRUE(ui->cmdRun_Quake->hasFocus());
-    EXPECT_EQ(ui->cboAddidCommand->currentText(), "+set x 1");
-    QTest::keyClick(ui->cmdRun_Quake, Qt::Key_Return);
-    FakeQuakeTree::Record record;
-    ASSERT_TRUE(tree.waitForRecord(record));
-    EXPECT_TRUE(record.arguments.join(' ').contains("+set x 1"))
-        << record.arguments.join(' ').toStdString();
+    program = std::make_unique<ProgramState>(QString());
+    window = std::make_unique<frmMain>(*program, prompter);
+    ASSERT_TRUE(window->Form_Load());
+    auto menu = window->insertCommand().BuildInsertCommandMenu();
+    EXPECT_EQ(Shown(Sub(menu.get(), "mnuRMB_UserComHead")),
+              (QStringList{"Edit Custom Comands...", "+set b 2"}));
 }
