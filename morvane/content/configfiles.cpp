@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
+
 QString FindConf() {
     static const char* const patterns[] = {
         "baseq2\\custom.cfg",   "baseq2\\user.cfg", "baseq2\\custom.*", "baseq2\\user.*",

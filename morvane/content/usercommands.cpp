@@ -1,5 +1,7 @@
 #include "content/usercommands.h"
 
+#include <algorithm>
+
 QStringList UserCommands(const UserMenu& menu) {
     QStringList commands;
     for (int i = 0; i < menu.Number && i < UserMenu::Size; ++i)
