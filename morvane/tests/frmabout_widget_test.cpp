@@ -18,3 +18,20 @@ TEST(AboutBoxTest, LinkNamesItsPageAndTheSplashHasNoOkButton) {
     EXPECT_TRUE(about.isVisible());
     EXPECT_TRUE(ui->cmdOK->isHidden());
 }
+
+// Without a program that opens web pages the link reports that it could not open the page.
+TEST(AboutBoxTest, ALinkThatCannotBeOpenedIsReported) {
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "/nonexistent");
+    ScriptedPrompter prompter;
+    prompter.answer(Prompter::Answer::Ok);
+    frmAbout about(prompter);
+    about.lblWebSite_Click();
+    qputenv("PATH", path);
+    ASSERT_EQ(prompter.calls().size(), 1);
+    EXPECT_EQ(prompter.calls()[0].icon, Prompter::Icon::Critical);
+    EXPECT_EQ(prompter.calls()[0].title, "Unable To Open Page");
+    EXPECT_EQ(prompter.calls()[0].text,
+              "Unable to open web page\r\nPlease check that your browser\r\nis correctly "
+              "installed.");
+}

@@ -1,6 +1,5 @@
 #include "ui/frmmain.h"
 
-#include "content/configfiles.h"
 #include "launch/helpers.h"
 #include "launch/programstate.h"
 #include "launch/prompter.h"
@@ -9,10 +8,12 @@
 #include "platform/process.h"
 #include "platform/winpath.h"
 #include "ui/addressbookbutton.h"
+#include "ui/configmenus.h"
 #include "ui/documentviewer.h"
 #include "ui/editablecombo.h"
 #include "ui/frmabout.h"
 #include "ui/gamedirboxes.h"
+#include "ui/insertcommandmenu.h"
 #include "ui/insertmappopup.h"
 #include "ui/mapchooser.h"
 #include "ui/mapfilebuttons.h"
@@ -114,6 +115,10 @@ frmMain::frmMain(ProgramState& program, Prompter& prompter, QWidget* parent)
     store_ = std::make_unique<StoreBinding>(*this, program_, prompter_);
     profiles_ = std::make_unique<ProfileCommands>(*this, *store_, program_, prompter_);
     optionsWindows_ = std::make_unique<OptionsWindows>(*this, program_, prompter_);
+    configMenus_ = new ConfigMenus(ui->cmdEditConf, options_, prompter_, patchName);
+    insertCommand_ = std::make_unique<InsertCommandMenu>(
+        InsertCommandMenu::Controls{ui->cmdInsertCommand, ui->cboAddidCommand}, store_->userMenu(),
+        program_, prompter_, [this] { return configMenus_->ConfigFileName(); }, patchName);
     for (QScrollBar* bar : {ui->MaxPlayScroll, ui->FragScroll, ui->TimeScroll,
                             ui->vsArmourMaxTeamSize, ui->vsArmourMaxNumTeams, ui->vsMaxRunes})
         UpsideDown::Apply(bar);
@@ -151,7 +156,6 @@ bool frmMain::Form_Load() {
         ui->fraCover->raise();
         ui->fraCover->show();
 
-        ConfigFileName_.clear();
         if (!CheckForQuake())
             return false;
         if (!program_.HiddenStart) {
@@ -219,14 +223,7 @@ void frmMain::NormalForm() {
 }
 
 void frmMain::FindConf() {
-    ConfigFileName_ = ::FindConf();
-    if (!ConfigFileName_.isEmpty()) {
-        ui->cmdEditConf->setText("Edit '" + ConfigFileName_ + "'");
-        ui->cmdEditConf->setEnabled(true);
-    } else {
-        ui->cmdEditConf->setText(QStringLiteral("Can't Find a CFG File"));
-        ui->cmdEditConf->setEnabled(false);
-    }
+    configMenus_->FindConf();
 }
 
 void frmMain::cmdRun_Quake_Click() {

@@ -12,9 +12,11 @@
 #include <optional>
 
 class AddressBookButton;
+class ConfigMenus;
 class DocumentViewer;
 class frmAbout;
 class GameDirBoxes;
+class InsertCommandMenu;
 class InsertMapPopup;
 class MapChooser;
 class MapFileButtons;
@@ -63,6 +65,9 @@ class frmMain : public QWidget {
     LauncherOptions& options() { return options_; }
     // Loading and saving profiles ("/use:" loads one through GetSettingsFromFile).
     ProfileCommands& profiles() { return *profiles_; }
+    // The config button and the insert-command popup.
+    ConfigMenus& configMenus() { return *configMenus_; }
+    InsertCommandMenu& insertCommand() { return *insertCommand_; }
     const QString& OldcboHostName() const { return OldcboHostName_; }
 
     // Launching.
@@ -175,10 +180,11 @@ class frmMain : public QWidget {
     std::unique_ptr<StoreBinding> store_;
     std::unique_ptr<ProfileCommands> profiles_;
     std::unique_ptr<OptionsWindows> optionsWindows_;
+    ConfigMenus* configMenus_ = nullptr;
+    std::unique_ptr<InsertCommandMenu> insertCommand_;
     LauncherOptions options_;
     AddressBook addressBook_;
     QString OldcboHostName_;
-    QString ConfigFileName_;
     bool ended_ = false;
     int exitCode_ = 0;
     bool movingScroll_ = false;

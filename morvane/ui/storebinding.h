@@ -20,6 +20,7 @@ class StoreBinding {
     void CheckPreviousVersion();
 
     const UserMenu& userMenu() const { return userMenu_; }
+    UserMenu& userMenu() { return userMenu_; }
 
   private:
     frmMain& window_;
