@@ -56,7 +56,15 @@ FileState ReadBytes(const QString& path, QByteArray& bytes, QString& why) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return FileState::Unreadable;
-    bytes = file.read(MaxProfileFileSize + 1);
+    // Read in blocks: a read of the whole bound would take 16 MB for every small file.
+    constexpr qint64 BlockSize = 1 << 16;
+    bytes.clear();
+    while (bytes.size() <= MaxProfileFileSize) {
+        const QByteArray block = file.read(BlockSize);
+        if (block.isEmpty())
+            break;
+        bytes += block;
+    }
     if (bytes.size() > MaxProfileFileSize) {
         why = "Cannot read " + path + ": larger than 16 MB";
         return FileState::Refused;
