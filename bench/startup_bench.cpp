@@ -40,14 +40,45 @@ double MB(qint64 bytes) {
     return double(bytes) / (1024 * 1024);
 }
 
+// Counts the paint events of the widgets of one window.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget& window) : window_(window) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    // Handles events until the window has been painted (at most a few seconds), then those
+    // already waiting.
+    void WaitUntilPainted() {
+        const auto deadline = Clock::now() + std::chrono::seconds(5);
+        while (paints_ == 0 && Clock::now() < deadline)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        QCoreApplication::processEvents();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &window_)
+            ++paints_;
+        return false;
+    }
+
+  private:
+    QWidget& window_;
+    int paints_ = 0;
+};
+
 // The floor: the launch window's layout on a plain widget of its size, shown and painted.
 void ShowLayout() {
     QWidget window;
     Ui::frmMain form;
     form.setupUi(&window);
     window.setFixedSize(424, 520);
+    PaintCounter painted(window);
     window.show();
-    QCoreApplication::processEvents();
+    painted.WaitUntilPainted();
 }
 
 // The launcher's start-up up to its window shown and painted; the number of maps it listed,
@@ -56,8 +87,10 @@ std::optional<int> StartLauncher() {
     SilentPrompter prompter;
     ProgramState program{QString()};
     frmMain window(program, prompter);
+    PaintCounter painted(window);
     const bool shown = window.Form_Load() && window.isVisible();
-    QCoreApplication::processEvents();
+    if (shown)
+        painted.WaitUntilPainted();
     window.mnu_End();
     if (!shown || prompter.questions() != 0)
         return std::nullopt;
