@@ -130,6 +130,15 @@ TEST_F(MapChooserTest, UpdateAllMapsListsEverythingSortedAndKeepsTheText) {
     options.AddIDMaps = false;
     chooser.UpdateAllMaps();
     EXPECT_EQ(box.maps(), (QStringList{"base1", "ModMap", "Zeta"}));
+
+    // The tool tip follows the game directory the list was built for, the text staying.
+    box.setEditText("ModMap");
+    ASSERT_TRUE(box.toolTip().startsWith("'ModMap' created on "));
+    gameDir = "empty";
+    chooser.UpdateAllMaps();
+    EXPECT_EQ(box.currentText(), "ModMap");
+    EXPECT_EQ(box.toolTip(), "");
+    EXPECT_EQ(frame.title(), "Map");
 }
 
 TEST_F(MapChooserTest, RefreshCommandsListOneDirectoryAndClearTheText) {
