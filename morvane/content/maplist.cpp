@@ -56,7 +56,6 @@ void ListMaps(const QString& dir, QStringList& maps, QStringList* undecodable) {
                                                 undecodable ? &unreadable : nullptr);
     for (const QString& name : unreadable)
         undecodable->append(dir + QStringLiteral("\\maps\\") + name);
-    maps.reserve(maps.size() + files.size());
     for (QString& file : files) {
         const qsizetype extension = FirstBspExtension(file);
         if (extension > 0) {

@@ -107,7 +107,6 @@ bool ReadPakMaps(QIODevice& file, QStringList& list, QStringList* undecodable) {
 }
 
 void AppendPakMapNames(QStringList texts, QStringList& maps) {
-    maps.reserve(maps.size() + texts.size());
     for (QString& text : texts) {
         if (text.size() >= 4) {
             text.chop(4);

@@ -21,15 +21,17 @@ void MapChooser::UpdateAllMaps() {
     const WindowBusy busy(cboMapName_);
     const QString text = cboMapName_->currentText();
     {
-        // The text is emptied and put back; the caption and tool tip (which looks the map up on
-        // disk) follow only the text the box ends with, for the game directory of now.
+        // Emptying the text and putting it back would look the map up on disk twice for the
+        // caption and tool tip; they follow the text the box ends with, for the game
+        // directory of now (an empty text, never changed, leaves them as they are).
         const QSignalBlocker quiet(cboMapName_);
         cboMapName_->clearMaps();
         cboMapName_->setMaps(AllMaps(state_, patchName_(), options_.AddIDMaps));
         SortMaps();
         cboMapName_->setEditText(text);
     }
-    cboMapName_Change();
+    if (!text.isEmpty())
+        cboMapName_Change();
 }
 
 std::optional<bool> MapChooser::AddMaps(QString& dirToUse) {
