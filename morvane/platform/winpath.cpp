@@ -47,8 +47,7 @@ class WildcardPattern {
             if (p < m && folded_[p] == u'*') {
                 starPattern = p++;
                 starText = t;
-            } else if (p < m &&
-                       (folded_[p] == u'?' || folded_[p] == name[t].toCaseFolded().unicode())) {
+            } else if (p < m && (folded_[p] == u'?' || folded_[p] == Folded(name[t]))) {
                 ++p;
                 ++t;
             } else if (starPattern >= 0) {
@@ -65,6 +64,14 @@ class WildcardPattern {
     }
 
   private:
+    // ASCII, nearly every name of a game directory, folds without the table look-up.
+    static char16_t Folded(QChar c) {
+        const char16_t unit = c.unicode();
+        if (unit < 0x80)
+            return (unit >= u'A' && unit <= u'Z') ? char16_t(unit + 32) : unit;
+        return c.toCaseFolded().unicode();
+    }
+
     std::vector<char16_t> folded_;
     bool matchesAll_ = false;
 };

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TEST(MapComboBox, KeepsItsListSortedWithoutRegardToCaseWithDuplicates) {
@@ -37,6 +39,26 @@ TEST(MapComboBox, KeepsItsListSortedWithoutRegardToCaseWithDuplicates) {
     EXPECT_EQ(box.count(), 0);
     EXPECT_EQ(box.currentText(), "");
     EXPECT_EQ(changes.count(), 1);
+}
+
+// The order is decided on short keys first; names that agree in their first characters, hold
+// characters beyond Latin-1 or differ only in case must still come out as a plain sort of
+// their lower-cased texts by character code would put them, equal ones in their given order.
+TEST(MapComboBox, SortsLikeLowerCasedTextsComparedByCharacterCode) {
+    const QStringList given{
+        "deathmatch10", "DeathMatch1", "deathmatcH1", "deathmatch", "ÿa", "Āb",  "āa",
+        "ſx",           "中b",         "中a",         "ÿ",          "éé", "ÉÉz", "zzzzzzzzzz",
+        "ZZZZZZZZZa",   "a\u00ffb",    "a\u0100a",    "b",          "B",  "b",   "a"};
+    QStringList expected = given;
+    std::stable_sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
+        const QString x = a.toLower();
+        const QString y = b.toLower();
+        return std::lexicographical_compare(x.utf16(), x.utf16() + x.size(), y.utf16(),
+                                            y.utf16() + y.size());
+    });
+    MapComboBox box;
+    box.setMaps(given);
+    EXPECT_EQ(box.maps(), expected);
 }
 
 TEST(MapComboBox, TypedTextIsNeitherCompletedNorAddedToTheList) {
@@ -108,6 +130,15 @@ TEST_F(MapChooserTest, UpdateAllMapsListsEverythingSortedAndKeepsTheText) {
     options.AddIDMaps = false;
     chooser.UpdateAllMaps();
     EXPECT_EQ(box.maps(), (QStringList{"base1", "ModMap", "Zeta"}));
+
+    // The tool tip follows the game directory the list was built for, the text staying.
+    box.setEditText("ModMap");
+    ASSERT_TRUE(box.toolTip().startsWith("'ModMap' created on "));
+    gameDir = "empty";
+    chooser.UpdateAllMaps();
+    EXPECT_EQ(box.currentText(), "ModMap");
+    EXPECT_EQ(box.toolTip(), "");
+    EXPECT_EQ(frame.title(), "Map");
 }
 
 TEST_F(MapChooserTest, RefreshCommandsListOneDirectoryAndClearTheText) {

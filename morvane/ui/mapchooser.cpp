@@ -7,6 +7,7 @@
 #include "ui/windowbusy.h"
 
 #include <QGroupBox>
+#include <QSignalBlocker>
 
 MapChooser::MapChooser(MapComboBox* cboMapName, QGroupBox* fraMapName, const ProgramState& state,
                        const LauncherOptions& options, std::function<QString()> patchName)
@@ -19,10 +20,18 @@ MapChooser::MapChooser(MapComboBox* cboMapName, QGroupBox* fraMapName, const Pro
 void MapChooser::UpdateAllMaps() {
     const WindowBusy busy(cboMapName_);
     const QString text = cboMapName_->currentText();
-    cboMapName_->clearMaps();
-    cboMapName_->setMaps(AllMaps(state_, patchName_(), options_.AddIDMaps));
-    SortMaps();
-    cboMapName_->setEditText(text);
+    {
+        // Emptying the text and putting it back would look the map up on disk twice for the
+        // caption and tool tip; they follow the text the box ends with, for the game
+        // directory of now (an empty text, never changed, leaves them as they are).
+        const QSignalBlocker quiet(cboMapName_);
+        cboMapName_->clearMaps();
+        cboMapName_->setMaps(AllMaps(state_, patchName_(), options_.AddIDMaps));
+        SortMaps();
+        cboMapName_->setEditText(text);
+    }
+    if (!text.isEmpty())
+        cboMapName_Change();
 }
 
 std::optional<bool> MapChooser::AddMaps(QString& dirToUse) {

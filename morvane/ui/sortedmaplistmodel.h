@@ -26,5 +26,5 @@ class SortedMapListModel : public QAbstractListModel {
 
   private:
     QStringList names_;
-    std::vector<qsizetype> order_;
+    std::vector<quint32> order_; // positions in names_ (a list model has at most INT_MAX rows)
 };
