@@ -7,7 +7,6 @@
 // built in a hidden start, so the time should not grow with the number of maps.
 #include "installationgenerator.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,8 +16,6 @@
 #include <sys/resource.h>
 
 #include <chrono>
-#include <map>
-#include <memory>
 
 namespace {
 
@@ -36,24 +33,9 @@ double ChildrenCpuSeconds() {
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// A generated installation whose Quake2.exe marks its start with the file "started".
-QString Installation(int maps) {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> trees;
-    std::unique_ptr<QTemporaryDir>& tree = trees[maps];
-    if (!tree) {
-        tree = std::make_unique<QTemporaryDir>();
-        GenerateInstallation(tree->path(), maps);
-        QFile engine(tree->filePath(QStringLiteral("Quake2.exe")));
-        if (engine.open(QIODevice::WriteOnly))
-            engine.write("#!/bin/sh\n: > started\n");
-        engine.close();
-        engine.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    return tree->path();
-}
-
 void BM_HiddenLaunch(benchmark::State& state) {
-    const QString root = Installation(int(state.range(0)));
+    // The stand-in Quake2.exe marks its start with the file "started".
+    const QString root = CachedInstallation(int(state.range(0)), "#!/bin/sh\n: > started\n");
     const QString started = root + QStringLiteral("/started");
     const QStringList arguments{"/path:" + root, "/map:q2dm1", "/go:now", "/end", "/dontsave"};
     Clock::duration launch{};
@@ -104,12 +86,7 @@ BENCHMARK(BM_HiddenLaunch)
 int main(int argc, char** argv) {
     // The programs run headless with a home of their own, so no real settings are touched.
     QTemporaryDir home;
-    QDir(home.path()).mkpath(QStringLiteral("config"));
-    QDir(home.path()).mkpath(QStringLiteral("data"));
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseBenchmarkHome(home.path());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

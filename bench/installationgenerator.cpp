@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -50,4 +54,30 @@ void GenerateInstallation(const QString& root, int totalMaps) {
     const int inBase = totalMaps / 2;
     GenerateGameDir(root + QStringLiteral("/baseq2"), inBase, names);
     GenerateGameDir(root + QStringLiteral("/mymod"), totalMaps - inBase, names);
+}
+
+QString CachedInstallation(int totalMaps, const QByteArray& engineScript) {
+    static std::map<int, std::unique_ptr<QTemporaryDir>> trees;
+    std::unique_ptr<QTemporaryDir>& tree = trees[totalMaps];
+    if (!tree) {
+        tree = std::make_unique<QTemporaryDir>();
+        GenerateInstallation(tree->path(), totalMaps);
+        if (!engineScript.isEmpty()) {
+            QFile engine(tree->filePath(QStringLiteral("Quake2.exe")));
+            if (engine.open(QIODevice::WriteOnly))
+                engine.write(engineScript);
+            engine.close();
+            engine.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    }
+    return tree->path();
+}
+
+void UseBenchmarkHome(const QString& home) {
+    QDir(home).mkpath(QStringLiteral("config"));
+    QDir(home).mkpath(QStringLiteral("data"));
+    qputenv("HOME", home.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
 }

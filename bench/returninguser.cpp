@@ -8,10 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-
-#include <map>
-#include <memory>
 
 Prompter::Answer SilentPrompter::Message(Icon, const QString&, const QString&, Buttons buttons,
                                          std::optional<Answer>) {
@@ -49,18 +45,7 @@ QString SilentPrompter::SaveFileName(const QString&, const QString&, const QStri
 }
 
 QString StartUpInstallation(int maps) {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> trees;
-    std::unique_ptr<QTemporaryDir>& tree = trees[maps];
-    if (!tree) {
-        tree = std::make_unique<QTemporaryDir>();
-        GenerateInstallation(tree->path(), maps);
-        QFile engine(tree->filePath(QStringLiteral("Quake2.exe")));
-        if (engine.open(QIODevice::WriteOnly))
-            engine.write("#!/bin/sh\n");
-        engine.close();
-        engine.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    return tree->path();
+    return CachedInstallation(maps, "#!/bin/sh\n");
 }
 
 bool StoreReturningUser(const QString& root) {

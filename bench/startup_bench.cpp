@@ -11,6 +11,7 @@
 // of the same size), started alternately. Counters as above, with the peak resident memory of
 // the two processes (rss_MB, floor_rss_MB) in place of the heap peaks.
 #include "heapcounter.h"
+#include "installationgenerator.h"
 #include "returninguser.h"
 
 #include "launch/programstate.h"
@@ -203,12 +204,7 @@ int main(int argc, char** argv) {
     // Everything runs headless with a home of its own, so no real settings are touched; the
     // programs of BM_Process inherit it.
     QTemporaryDir home;
-    QDir(home.path()).mkpath(QStringLiteral("config"));
-    QDir(home.path()).mkpath(QStringLiteral("data"));
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseBenchmarkHome(home.path());
     QApplication app(argc, argv);
     app.setApplicationName(AppTitle);
     app.setQuitOnLastWindowClosed(false);

@@ -18,27 +18,14 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
-#include <QTemporaryDir>
 #include <QtEndian>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <map>
-#include <memory>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-QString Installation(int maps) {
-    static std::map<int, std::unique_ptr<QTemporaryDir>> trees;
-    std::unique_ptr<QTemporaryDir>& tree = trees[maps];
-    if (!tree) {
-        tree = std::make_unique<QTemporaryDir>();
-        GenerateInstallation(tree->path(), maps);
-    }
-    return tree->path();
-}
 
 void Floor(const QString& root) {
     for (const QString& game : {QStringLiteral("/mymod"), QStringLiteral("/baseq2")}) {
@@ -75,7 +62,7 @@ class CurrentDirectory {
 };
 
 void BM_UpdateAllMaps(benchmark::State& state) {
-    const QString root = Installation(int(state.range(0)));
+    const QString root = CachedInstallation(int(state.range(0)));
     const CurrentDirectory inTree(root);
     QGroupBox frame;
     MapComboBox box(&frame);
@@ -117,7 +104,7 @@ BENCHMARK(BM_UpdateAllMaps)
 
 // The collecting part alone (listings and pack directories, no map box).
 void BM_AllMaps(benchmark::State& state) {
-    const CurrentDirectory inTree(Installation(int(state.range(0))));
+    const CurrentDirectory inTree(CachedInstallation(int(state.range(0))));
     const ProgramState program;
     for (auto _ : state)
         benchmark::DoNotOptimize(AllMaps(program, QStringLiteral("mymod"), true));
@@ -128,7 +115,7 @@ BENCHMARK(BM_AllMaps)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMill
 void BM_MapBoxInsertion(benchmark::State& state) {
     QStringList maps;
     {
-        const CurrentDirectory inTree(Installation(int(state.range(0))));
+        const CurrentDirectory inTree(CachedInstallation(int(state.range(0))));
         maps = AllMaps(ProgramState(), QStringLiteral("mymod"), true);
     }
     MapComboBox box;
