@@ -70,7 +70,7 @@ QList<ConfigFile> ConfigSearch(const QString& directory, const QString& mainConf
 
 bool SafeExecName(const QString& name) {
     return std::none_of(name.begin(), name.end(), [](QChar c) {
-        return c == QLatin1Char(';') || c == QLatin1Char('"') ||
+        return c == QLatin1Char(';') || c == QLatin1Char('"') || c.isSpace() ||
                c.category() == QChar::Other_Control;
     });
 }

@@ -31,9 +31,10 @@ struct ConfigFile {
 // a file found by two groups is listed twice. A missing directory contributes nothing.
 QList<ConfigFile> ConfigSearch(const QString& directory, const QString& mainConfig);
 
-// Whether an exec command may carry the name to the engine: it holds no character the
-// engine would take as the end of the command (";", a double quote, a line end or another
-// control character).
+// Whether an exec command on the engine's command line may carry the name: it holds no
+// character the engine would take as the end of the command (";", a double quote, a line end
+// or another control character) and no blank, at which the engine's exec would end the name
+// and open another file.
 bool SafeExecName(const QString& name);
 
 // "New..." of the config menu: asks for a name (proposing autoexec.cfg, or the game

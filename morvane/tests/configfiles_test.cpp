@@ -92,8 +92,8 @@ TEST_F(ConfigFilesTest, SearchListsEveryGroupInOrder) {
 }
 
 TEST(ExecNameTest, NamesTheEngineWouldSplitAreUnsafe) {
-    EXPECT_TRUE(SafeExecName("configs/my bots.cfg"));
-    for (const char* name : {"a;quit.cfg", "a\"b.cfg", "a\nb.cfg", "a\tb.cfg"})
+    EXPECT_TRUE(SafeExecName("configs/my_bots.cfg"));
+    for (const char* name : {"a;quit.cfg", "a\"b.cfg", "a\nb.cfg", "a\tb.cfg", "my bots.cfg"})
         EXPECT_FALSE(SafeExecName(QString::fromLatin1(name))) << name;
 }
 

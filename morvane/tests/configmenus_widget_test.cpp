@@ -75,11 +75,12 @@ TEST_F(ConfigMenusTest, ExecItemsInsertOnceAndTheirPlaceholders) {
     tree.write("baseq2/autoexec.cfg");
     tree.write("baseq2/configs/bots.cfg");
     tree.write("baseq2/a;quit.cfg");
+    tree.write("baseq2/my bots.cfg");
     tree.write("mad/readme.txt");
     start();
     auto menu = window->insertCommand().BuildInsertCommandMenu();
     QMenu* base = Sub(menu.get(), "mnuRMB_exec_BaseQ2");
-    EXPECT_EQ(Shown(base), QStringList{"Configs\\bots.cfg"}) << "main config and unsafe name out";
+    EXPECT_EQ(Shown(base), QStringList{"Configs\\bots.cfg"}) << "main config and unsafe names out";
     QMenu* patch = Sub(menu.get(), "mnuRMB_exec_patchname");
     EXPECT_EQ(patch->title(), "No Patch Selected");
     EXPECT_FALSE(patch->isEnabled());
