@@ -5,9 +5,11 @@
 
 #include "support/launchwindowfixture.h"
 #include "support/modalaction.h"
+#include "support/recordingapplication.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -63,6 +65,28 @@ TEST_F(ConfigMenusTest, ConfigMenuListsBaseq2AndTheGameDirectory) {
     prompter.answerText("");
     Item(patch, "mnuRMBConf_PatchNameNew")->trigger();
     EXPECT_EQ(prompter.calls().last().proposal, "autoexec.cfg");
+}
+
+// A config opens in the user's text editor; without one the user is told that nothing opened.
+TEST_F(ConfigMenusTest, EditConfigOpensTheEditorOrSaysOneIsNeeded) {
+    tree.write("baseq2/custom.cfg");
+    start();
+    {
+        RecordingApplication editor({"text/plain"});
+        ui->cmdEditConf->click();
+        QStringList arguments;
+        ASSERT_TRUE(editor.waitForArguments(arguments));
+        EXPECT_EQ(
+            arguments,
+            (QStringList{"--open", QFileInfo(tree.file("baseq2/custom.cfg")).absoluteFilePath()}));
+        EXPECT_TRUE(prompter.calls().isEmpty());
+    }
+    RecordingApplication imagesOnly({"image/png"});
+    prompter.answer(Prompter::Answer::Ok);
+    ui->cmdEditConf->click();
+    EXPECT_EQ(prompter.titles(), QStringList{"You Need Notepad"});
+    EXPECT_EQ(prompter.calls().last().text.split("\r\n").size(), 6);
+    EXPECT_TRUE(prompter.calls().last().text.startsWith("You need to have notepad installed"));
 }
 
 TEST_F(ConfigMenusTest, WithoutAConfigTheButtonIsDisabled) {

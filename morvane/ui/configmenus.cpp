@@ -2,6 +2,7 @@
 
 #include "content/configfiles.h"
 #include "launch/launcheroptions.h"
+#include "launch/prompter.h"
 #include "platform/menucaption.h"
 #include "platform/openfile.h"
 
@@ -14,10 +15,6 @@ namespace {
 
 bool IsBaseq2(const QString& dir) {
     return dir.compare(QStringLiteral("baseq2"), Qt::CaseInsensitive) == 0;
-}
-
-void OpenConfig(const QString& path) {
-    platform::OpenAsText(path);
 }
 
 } // namespace
@@ -48,8 +45,22 @@ void ConfigMenus::EditConfig(const QString& confName, const QString& dir2Use) {
         OpenConfig(dir + "\\" + confName);
 }
 
+// Nothing opens when no text editor can be started; the user is told so.
+void ConfigMenus::OpenConfig(const QString& path) {
+    if (platform::OpenAsText(path))
+        return;
+    prompter_.Message(Prompter::Icon::Information, QStringLiteral("You Need Notepad"),
+                      QStringLiteral("You need to have notepad installed on your system for\r\n"
+                                     "this to work. If you want to install it go to\r\n"
+                                     "control panel, then 'Add/Remove Programs'\r\n"
+                                     "then selected 'Windows Setup'\r\n"
+                                     "double click 'Accesories' and tick 'Notepad'\r\n"
+                                     "Finally press 'OK'"));
+}
+
 void ConfigMenus::NewConfig(const QString& inDir) {
-    ::NewConfig(inDir, patchName_(), options_.AlwaysIncCommand, prompter_, OpenConfig);
+    ::NewConfig(inDir, patchName_(), options_.AlwaysIncCommand, prompter_,
+                [this](const QString& path) { OpenConfig(path); });
 }
 
 std::unique_ptr<QMenu> ConfigMenus::BuildConfigMenu() {
@@ -77,7 +88,7 @@ std::unique_ptr<QMenu> ConfigMenus::BuildConfigMenu() {
             item->setObjectName(itemName + "_" + QString::number(i));
             item->setData(caption);
             connect(item, &QAction::triggered, this,
-                    [dir, caption] { OpenConfig(dir + "\\" + caption); });
+                    [this, dir, caption] { OpenConfig(dir + "\\" + caption); });
         }
         QAction* create = sub->addAction(QStringLiteral("New..."));
         create->setObjectName(newName);

@@ -37,6 +37,7 @@ class ConfigMenus : public QObject {
 
   private:
     void ShowConfigMenu(const QPoint& globalPos);
+    void OpenConfig(const QString& path);
 
     QPushButton* cmdEditConf_;
     const LauncherOptions& options_;
