@@ -1,5 +1,8 @@
 #include "launch/programstate.h"
 #include "ui/frmmain.h"
+#include "ui/hostandpassword.h"
+#include "ui/rightclickmenu.h"
+#include "ui/serversettings.h"
 
 #include "support/launchwindowfixture.h"
 
@@ -134,13 +137,13 @@ TEST_F(LaunchWindowTest, ScrollBarsRunUpsideDownAndFollowTheFields) {
     EXPECT_EQ(ui->FragScroll->maximum(), 32767);
 
     ui->txtMaxPlayers->setText("7.6");
-    window->txtMaxPlayers_LostFocus();
+    window->serverSettings().txtMaxPlayers_LostFocus();
     EXPECT_EQ(ui->txtMaxPlayers->text(), "7.6");
     EXPECT_EQ(ui->MaxPlayScroll->value(), 8);
 
     ui->FragScroll->setValue(5);
     ui->txtFrag->setText("40000");
-    window->txtFrag_LostFocus();
+    window->serverSettings().txtFrag_LostFocus();
     EXPECT_EQ(ui->txtFrag->text(), "32767");
     EXPECT_EQ(ui->FragScroll->value(), 5);
 
@@ -192,7 +195,7 @@ TEST_F(LaunchWindowTest, PasswordIsRefusedOnLeavingButKept) {
     EXPECT_TRUE(ui->txtPassword->isEnabled());
     ui->txtPassword->setText(" a;b ");
     prompter.answer(Prompter::Answer::Ok);
-    EXPECT_FALSE(window->txtPassword_LostFocus());
+    EXPECT_FALSE(window->hostAndPassword().txtPassword_LostFocus());
     EXPECT_EQ(ui->txtPassword->text(), "a;b");
     EXPECT_EQ(prompter.titles(), QStringList{"Not A Valid Password!"});
     EXPECT_EQ(prompter.calls()[0].text, "a;b is not a valid password!");
@@ -292,12 +295,12 @@ TEST_F(LaunchWindowTest, RightClickMenuHidesGameDirEntriesForBaseq2) {
         QAction* action = menu->findChild<QAction*>(QString::fromLatin1(name));
         return action && action->isVisible();
     };
-    auto menu = window->BuildRightClickMenu();
+    auto menu = window->rightClickMenu().BuildRightClickMenu();
     EXPECT_FALSE(visible(menu.get(), "mnuRMB_OpenDir"));
     EXPECT_TRUE(visible(menu.get(), "mnuRMB_OpenBaseDir"));
 
     ui->cboPatchName->setEditText("ctf");
-    menu = window->BuildRightClickMenu();
+    menu = window->rightClickMenu().BuildRightClickMenu();
     ASSERT_TRUE(visible(menu.get(), "mnuRMB_OpenDir"));
     EXPECT_EQ(menu->findChild<QAction*>("mnuRMB_OpenDir")->text(), "Open 'ctf' Directory");
 }
@@ -306,7 +309,7 @@ TEST_F(LaunchWindowTest, ExitWithoutSavingEndsWithoutTheClosingLines) {
     start("/debug");
     QSignalSpy ended(window.get(), &frmMain::programEnded);
     const qsizetype before = ReadLog().size();
-    window->BuildRightClickMenu()->findChild<QAction*>("mnu_End")->trigger();
+    window->rightClickMenu().BuildRightClickMenu()->findChild<QAction*>("mnu_End")->trigger();
     EXPECT_EQ(ended.count(), 1);
     EXPECT_TRUE(window->ended());
     EXPECT_EQ(ReadLog().size(), before);
