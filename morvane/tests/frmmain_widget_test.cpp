@@ -221,6 +221,13 @@ TEST_F(LaunchWindowTest, LeavingFieldsThroughRealFocusChangesRunsTheChecks) {
     EXPECT_EQ(window->snapshot().cboHostNameList, (QStringList{"three", "two", "one"}));
     EXPECT_EQ(ui->cboHostName->currentText(), "three");
 
+    // The additional parameters lose their blanks and go to the top of their history.
+    ui->cboAddidCommand->setFocus(Qt::TabFocusReason);
+    ui->cboAddidCommand->setEditText("  +set cheats 1 ");
+    ui->txtTime->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(ui->cboAddidCommand->currentText(), "+set cheats 1");
+    EXPECT_EQ(window->snapshot().cboAddidCommandList.value(0), "+set cheats 1");
+
     // Enter in a field moves the focus to the Run button.
     QTest::keyClick(ui->txtTime, Qt::Key_Return);
     EXPECT_TRUE(ui->cmdRun_Quake->hasFocus());
@@ -287,6 +294,103 @@ TEST_F(LaunchWindowTest, SnapshotGivesBackWhatApplySet) {
     window->apply(s);
     EXPECT_EQ(window->snapshot(), s);
     EXPECT_EQ(ui->cmdRun_Quake->text(), "Join &Game");
+}
+
+// Handlers read other controls, so apply() sets the controls in the order of the members of
+// LaunchSettings, also where the members of one part lie between those of another.
+TEST_F(LaunchWindowTest, ApplySetsTheControlsInTheOrderOfTheSettings) {
+    start();
+    const QStringList order = {"cboMapName",
+                               "cboPatchName",
+                               "cboAddidCommand",
+                               "chkMPOptions",
+                               "chkCloseOnRun",
+                               "DedicatedServer",
+                               "chkPassword",
+                               "txtPassword",
+                               "cboHostName",
+                               "optHost_1",
+                               "txtMaxPlayers",
+                               "txtFrag",
+                               "txtTime",
+                               "chkDMFlag_0",
+                               "chkExtraDMFlag",
+                               "txtExtraDMFlag",
+                               "cboArmourGame",
+                               "chkArmourGame",
+                               "chkArmourBackDMFlags_0",
+                               "chkArmourCapture",
+                               "chkArmourArena",
+                               "txtArmourMaxTeamSize",
+                               "txtArmourMaxNumTeams",
+                               "txtMaxRunes",
+                               "cboMADGame",
+                               "chkMADGame",
+                               "chkMADDMFlags_0",
+                               "chkMADCTF",
+                               "chkMADCTFDMFlags_0",
+                               "txtMAD_MOTD",
+                               "txtMAD_MapFile",
+                               "cboEntitiesGame",
+                               "chkEntitiesGame",
+                               "chkEntRandomMaps",
+                               "txtEntMOTD",
+                               "txtEnt_MapsFile"};
+    QStringList changed;
+    for (const QString& name : order) {
+        QWidget* w = window->findChild<QWidget*>(name);
+        ASSERT_NE(w, nullptr) << name.toStdString();
+        const auto note = [&changed, name] {
+            if (!changed.contains(name))
+                changed << name;
+        };
+        if (auto* box = qobject_cast<QComboBox*>(w))
+            QObject::connect(box, &QComboBox::editTextChanged, w, note);
+        else if (auto* field = qobject_cast<QLineEdit*>(w))
+            QObject::connect(field, &QLineEdit::textChanged, w, note);
+        else
+            QObject::connect(static_cast<QAbstractButton*>(w), &QAbstractButton::toggled, w, note);
+    }
+    LaunchSettings s = window->snapshot();
+    s.cboMapName = "q2dm3";
+    s.cboPatchName = "ctf";
+    s.cboAddidCommand = "+set a 1";
+    s.chkMPOptions = 0;
+    s.chkCloseOnRun = 0;
+    s.ListenServer = false;
+    s.DedicatedServer = true;
+    s.chkPassword = 1;
+    s.txtPassword = "pw";
+    s.cboHostName = "srv";
+    s.optHost = {false, true};
+    s.txtMaxPlayers = "12";
+    s.txtFrag = "25";
+    s.txtTime = "30";
+    s.chkDMFlag[0] = 0;
+    s.chkExtraDMFlag = 1;
+    s.txtExtraDMFlag = "3";
+    s.cboArmourGame = "ctf";
+    s.chkArmourGame = 0;
+    s.chkArmourBackDMFlags[0] = 1;
+    s.chkArmourCapture = 0;
+    s.chkArmourArena = 1;
+    s.txtArmourMaxTeamSize = "4";
+    s.txtArmourMaxNumTeams = "5";
+    s.txtMaxRunes = "6";
+    s.cboMADGame = "mad2";
+    s.chkMADGame = 0;
+    s.chkMADDMFlags[0] = 1;
+    s.chkMADCTF = 1;
+    s.chkMADCTFDMFlags[0] = 1;
+    s.txtMAD_MOTD = "mad.txt";
+    s.txtMAD_MapFile = "madmaps";
+    s.cboEntitiesGame = "ent";
+    s.chkEntitiesGame = 0;
+    s.chkEntRandomMaps = 1;
+    s.txtEntMOTD = "ent.txt";
+    s.txtEnt_MapsFile = "entmaps";
+    window->apply(s);
+    EXPECT_EQ(changed, order);
 }
 
 TEST_F(LaunchWindowTest, RightClickMenuHidesGameDirEntriesForBaseq2) {
