@@ -72,8 +72,6 @@ class frmMain : public QWidget {
     InsertCommandMenu& insertCommand() { return *insertCommand_; }
     ServerSettings& serverSettings() { return *serverSettings_; }
     HostAndPassword& hostAndPassword() { return *hostAndPassword_; }
-    DeathmatchFlags& deathmatchFlags() { return *deathmatchFlags_; }
-    ModPages& modPages() { return *modPages_; }
     LaunchMenus& launchMenus() { return *launchMenus_; }
     RightClickMenu& rightClickMenu() { return *rightClickMenu_; }
 
