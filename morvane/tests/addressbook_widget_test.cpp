@@ -2,6 +2,7 @@
 #include "content/editaliasdialog.h"
 #include "content/newaliasdialog.h"
 #include "launch/programstate.h"
+#include "ui/rightclickmenu.h"
 
 #include "support/launchwindowfixture.h"
 #include "support/modalaction.h"
@@ -212,7 +213,10 @@ TEST_F(AddressBookWindowTest, RemovingTheLastEntryDeletesTheFileOnClosing) {
         }
         window->reject();
     });
-    window->BuildRightClickMenu()->findChild<QAction*>("mnuRMBAddressBook")->trigger();
+    window->rightClickMenu()
+        .BuildRightClickMenu()
+        ->findChild<QAction*>("mnuRMBAddressBook")
+        ->trigger();
     EXPECT_TRUE(remove.done());
     window->close();
     EXPECT_FALSE(QFile::exists(tree.file("Q2LAddress.q2l")));

@@ -1,6 +1,7 @@
 #include "launch/batchfile.h"
 #include "launch/batchfiledialog.h"
 #include "launch/comlinedialog.h"
+#include "ui/launchmenus.h"
 
 #include "support/launchwindowfixture.h"
 #include "support/temptree.h"
@@ -142,15 +143,15 @@ TEST_F(LaunchMenusTest, CtfBoxesFollowEnableCtf) {
 }
 
 TEST_F(LaunchMenusTest, RunMenuFirstEntryTakesTheRunCaption) {
-    std::unique_ptr<QMenu> menu = window->BuildRunMenu();
+    std::unique_ptr<QMenu> menu = window->launchMenus().BuildRunMenu();
     QStringList texts;
     for (QAction* action : menu->actions())
         texts << action->text();
     EXPECT_EQ(texts, QStringList({"Host &Game", "Create Batch File...", "View Command Line..."}));
     ui->optHost_1->setChecked(true);
-    EXPECT_EQ(window->BuildRunMenu()->actions().first()->text(), "Join &Game");
+    EXPECT_EQ(window->launchMenus().BuildRunMenu()->actions().first()->text(), "Join &Game");
     ui->chkMPOptions->setChecked(false);
-    EXPECT_EQ(window->BuildRunMenu()->actions().first()->text(), "Run &Quake2");
+    EXPECT_EQ(window->launchMenus().BuildRunMenu()->actions().first()->text(), "Run &Quake2");
 }
 
 TEST_F(LaunchMenusTest, RightButtonOnRunOpensTheRunMenu) {
@@ -186,7 +187,7 @@ TEST_F(LaunchMenusTest, AdvancedOpensTheServerMenuAtItsRightEdge) {
 }
 
 TEST_F(LaunchMenusTest, ServerMenuDialogsChangeTheOptions) {
-    std::unique_ptr<QMenu> menu = window->BuildAdvancedServerMenu();
+    std::unique_ptr<QMenu> menu = window->launchMenus().BuildAdvancedServerMenu();
     WhenOpen([](QWidget* dialog) {
         Child<QCheckBox>(dialog, "chkAlowDownload")->setChecked(false);
         QTest::mouseClick(Child<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
@@ -228,7 +229,7 @@ TEST_F(LaunchMenusTest, ViewCommandLineStartsTheEditedLine) {
         EXPECT_TRUE(viewer->isVisible());
         QTest::mouseClick(Child<QPushButton>(viewer, "cmdClose"), Qt::LeftButton);
     });
-    Action(*window->BuildRunMenu(), "View Command Line...")->trigger();
+    Action(*window->launchMenus().BuildRunMenu(), "View Command Line...")->trigger();
 
     EXPECT_EQ(shown, "Quake2.exe +set basedir " + QDir::toNativeSeparators(tree.path()) +
                          " +map \"base1\"");
@@ -251,7 +252,7 @@ TEST_F(LaunchMenusTest, CreateBatchFileWritesTheLineOfTheWindow) {
         QTest::mouseClick(Child<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
     });
     prompter.answer(Prompter::Answer::Ok);
-    Action(*window->BuildRunMenu(), "Create Batch File...")->trigger();
+    Action(*window->launchMenus().BuildRunMenu(), "Create Batch File...")->trigger();
 
     const QString quakeDir = WindowsDirectoryText(tree.path());
     const QString expected =
@@ -275,10 +276,10 @@ TEST_F(LaunchMenusTest, AValueTheEngineWouldSplitStopsEveryLaunchPath) {
                             "a value or of a command.\r\nPlease remove it and try again.";
     const std::function<void()> paths[] = {
         [&] { ui->cmdRun_Quake->click(); },
-        [&] { Action(*window->BuildRunMenu(), ui->cmdRun_Quake->text())->trigger(); },
+        [&] { Action(*window->launchMenus().BuildRunMenu(), ui->cmdRun_Quake->text())->trigger(); },
         [&] {
             // The viewer is not shown: a dialog left open here would fail the next step.
-            Action(*window->BuildRunMenu(), "View Command Line...")->trigger();
+            Action(*window->launchMenus().BuildRunMenu(), "View Command Line...")->trigger();
             EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         },
         [&] {
@@ -288,7 +289,7 @@ TEST_F(LaunchMenusTest, AValueTheEngineWouldSplitStopsEveryLaunchPath) {
                     qobject_cast<QFileSystemModel*>(view->model())->index(tree.file("scripts")));
                 QTest::mouseClick(Child<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
             });
-            Action(*window->BuildRunMenu(), "Create Batch File...")->trigger();
+            Action(*window->launchMenus().BuildRunMenu(), "Create Batch File...")->trigger();
         },
     };
     int boxes = 0;

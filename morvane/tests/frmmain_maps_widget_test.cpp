@@ -1,5 +1,6 @@
 #include "ui/comboitems.h"
 #include "ui/mapcombobox.h"
+#include "ui/rightclickmenu.h"
 
 #include "support/launchwindowfixture.h"
 #include "support/pakfixture.h"
@@ -47,12 +48,12 @@ TEST_F(LaunchWindowMapsTest, StartUpListsTheModsAndTheMapsOfBaseq2Sorted) {
 TEST_F(LaunchWindowMapsTest, RefreshMenuFollowsTheGameDirectory) {
     start();
     ui->cboMapName->setEditText("typed");
-    std::unique_ptr<QMenu> menu = window->BuildRightClickMenu();
+    std::unique_ptr<QMenu> menu = window->rightClickMenu().BuildRightClickMenu();
     EXPECT_FALSE(Action(menu.get(), "mnuRMB_RefreshAllMaps")->isVisible());
     EXPECT_FALSE(Action(menu.get(), "mnuRMB_RefreshPatchMaps")->isVisible());
 
     ui->cboPatchName->setEditText("mymod");
-    menu = window->BuildRightClickMenu();
+    menu = window->rightClickMenu().BuildRightClickMenu();
     QAction* patchMaps = Action(menu.get(), "mnuRMB_RefreshPatchMaps");
     EXPECT_EQ(patchMaps->text(), "Maps in 'mymod'");
     EXPECT_TRUE(patchMaps->isVisible());

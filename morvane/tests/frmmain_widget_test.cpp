@@ -1,5 +1,8 @@
 #include "launch/programstate.h"
 #include "ui/frmmain.h"
+#include "ui/hostandpassword.h"
+#include "ui/rightclickmenu.h"
+#include "ui/serversettings.h"
 
 #include "support/launchwindowfixture.h"
 
@@ -134,13 +137,13 @@ TEST_F(LaunchWindowTest, ScrollBarsRunUpsideDownAndFollowTheFields) {
     EXPECT_EQ(ui->FragScroll->maximum(), 32767);
 
     ui->txtMaxPlayers->setText("7.6");
-    window->txtMaxPlayers_LostFocus();
+    window->serverSettings().txtMaxPlayers_LostFocus();
     EXPECT_EQ(ui->txtMaxPlayers->text(), "7.6");
     EXPECT_EQ(ui->MaxPlayScroll->value(), 8);
 
     ui->FragScroll->setValue(5);
     ui->txtFrag->setText("40000");
-    window->txtFrag_LostFocus();
+    window->serverSettings().txtFrag_LostFocus();
     EXPECT_EQ(ui->txtFrag->text(), "32767");
     EXPECT_EQ(ui->FragScroll->value(), 5);
 
@@ -192,7 +195,7 @@ TEST_F(LaunchWindowTest, PasswordIsRefusedOnLeavingButKept) {
     EXPECT_TRUE(ui->txtPassword->isEnabled());
     ui->txtPassword->setText(" a;b ");
     prompter.answer(Prompter::Answer::Ok);
-    EXPECT_FALSE(window->txtPassword_LostFocus());
+    EXPECT_FALSE(window->hostAndPassword().txtPassword_LostFocus());
     EXPECT_EQ(ui->txtPassword->text(), "a;b");
     EXPECT_EQ(prompter.titles(), QStringList{"Not A Valid Password!"});
     EXPECT_EQ(prompter.calls()[0].text, "a;b is not a valid password!");
@@ -217,6 +220,13 @@ TEST_F(LaunchWindowTest, LeavingFieldsThroughRealFocusChangesRunsTheChecks) {
     }
     EXPECT_EQ(window->snapshot().cboHostNameList, (QStringList{"three", "two", "one"}));
     EXPECT_EQ(ui->cboHostName->currentText(), "three");
+
+    // The additional parameters lose their blanks and go to the top of their history.
+    ui->cboAddidCommand->setFocus(Qt::TabFocusReason);
+    ui->cboAddidCommand->setEditText("  +set cheats 1 ");
+    ui->txtTime->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(ui->cboAddidCommand->currentText(), "+set cheats 1");
+    EXPECT_EQ(window->snapshot().cboAddidCommandList.value(0), "+set cheats 1");
 
     // Enter in a field moves the focus to the Run button.
     QTest::keyClick(ui->txtTime, Qt::Key_Return);
@@ -286,18 +296,115 @@ TEST_F(LaunchWindowTest, SnapshotGivesBackWhatApplySet) {
     EXPECT_EQ(ui->cmdRun_Quake->text(), "Join &Game");
 }
 
+// Handlers read other controls, so apply() sets the controls in the order of the members of
+// LaunchSettings, also where the members of one part lie between those of another.
+TEST_F(LaunchWindowTest, ApplySetsTheControlsInTheOrderOfTheSettings) {
+    start();
+    const QStringList order = {"cboMapName",
+                               "cboPatchName",
+                               "cboAddidCommand",
+                               "chkMPOptions",
+                               "chkCloseOnRun",
+                               "DedicatedServer",
+                               "chkPassword",
+                               "txtPassword",
+                               "cboHostName",
+                               "optHost_1",
+                               "txtMaxPlayers",
+                               "txtFrag",
+                               "txtTime",
+                               "chkDMFlag_0",
+                               "chkExtraDMFlag",
+                               "txtExtraDMFlag",
+                               "cboArmourGame",
+                               "chkArmourGame",
+                               "chkArmourBackDMFlags_0",
+                               "chkArmourCapture",
+                               "chkArmourArena",
+                               "txtArmourMaxTeamSize",
+                               "txtArmourMaxNumTeams",
+                               "txtMaxRunes",
+                               "cboMADGame",
+                               "chkMADGame",
+                               "chkMADDMFlags_0",
+                               "chkMADCTF",
+                               "chkMADCTFDMFlags_0",
+                               "txtMAD_MOTD",
+                               "txtMAD_MapFile",
+                               "cboEntitiesGame",
+                               "chkEntitiesGame",
+                               "chkEntRandomMaps",
+                               "txtEntMOTD",
+                               "txtEnt_MapsFile"};
+    QStringList changed;
+    for (const QString& name : order) {
+        QWidget* w = window->findChild<QWidget*>(name);
+        ASSERT_NE(w, nullptr) << name.toStdString();
+        const auto note = [&changed, name] {
+            if (!changed.contains(name))
+                changed << name;
+        };
+        if (auto* box = qobject_cast<QComboBox*>(w))
+            QObject::connect(box, &QComboBox::editTextChanged, w, note);
+        else if (auto* field = qobject_cast<QLineEdit*>(w))
+            QObject::connect(field, &QLineEdit::textChanged, w, note);
+        else
+            QObject::connect(static_cast<QAbstractButton*>(w), &QAbstractButton::toggled, w, note);
+    }
+    LaunchSettings s = window->snapshot();
+    s.cboMapName = "q2dm3";
+    s.cboPatchName = "ctf";
+    s.cboAddidCommand = "+set a 1";
+    s.chkMPOptions = 0;
+    s.chkCloseOnRun = 0;
+    s.ListenServer = false;
+    s.DedicatedServer = true;
+    s.chkPassword = 1;
+    s.txtPassword = "pw";
+    s.cboHostName = "srv";
+    s.optHost = {false, true};
+    s.txtMaxPlayers = "12";
+    s.txtFrag = "25";
+    s.txtTime = "30";
+    s.chkDMFlag[0] = 0;
+    s.chkExtraDMFlag = 1;
+    s.txtExtraDMFlag = "3";
+    s.cboArmourGame = "ctf";
+    s.chkArmourGame = 0;
+    s.chkArmourBackDMFlags[0] = 1;
+    s.chkArmourCapture = 0;
+    s.chkArmourArena = 1;
+    s.txtArmourMaxTeamSize = "4";
+    s.txtArmourMaxNumTeams = "5";
+    s.txtMaxRunes = "6";
+    s.cboMADGame = "mad2";
+    s.chkMADGame = 0;
+    s.chkMADDMFlags[0] = 1;
+    s.chkMADCTF = 1;
+    s.chkMADCTFDMFlags[0] = 1;
+    s.txtMAD_MOTD = "mad.txt";
+    s.txtMAD_MapFile = "madmaps";
+    s.cboEntitiesGame = "ent";
+    s.chkEntitiesGame = 0;
+    s.chkEntRandomMaps = 1;
+    s.txtEntMOTD = "ent.txt";
+    s.txtEnt_MapsFile = "entmaps";
+    window->apply(s);
+    EXPECT_EQ(changed, order);
+}
+
 TEST_F(LaunchWindowTest, RightClickMenuHidesGameDirEntriesForBaseq2) {
     start();
     auto visible = [](QMenu* menu, const char* name) {
         QAction* action = menu->findChild<QAction*>(QString::fromLatin1(name));
         return action && action->isVisible();
     };
-    auto menu = window->BuildRightClickMenu();
+    auto menu = window->rightClickMenu().BuildRightClickMenu();
     EXPECT_FALSE(visible(menu.get(), "mnuRMB_OpenDir"));
     EXPECT_TRUE(visible(menu.get(), "mnuRMB_OpenBaseDir"));
 
     ui->cboPatchName->setEditText("ctf");
-    menu = window->BuildRightClickMenu();
+    menu = window->rightClickMenu().BuildRightClickMenu();
     ASSERT_TRUE(visible(menu.get(), "mnuRMB_OpenDir"));
     EXPECT_EQ(menu->findChild<QAction*>("mnuRMB_OpenDir")->text(), "Open 'ctf' Directory");
 }
@@ -306,7 +413,7 @@ TEST_F(LaunchWindowTest, ExitWithoutSavingEndsWithoutTheClosingLines) {
     start("/debug");
     QSignalSpy ended(window.get(), &frmMain::programEnded);
     const qsizetype before = ReadLog().size();
-    window->BuildRightClickMenu()->findChild<QAction*>("mnu_End")->trigger();
+    window->rightClickMenu().BuildRightClickMenu()->findChild<QAction*>("mnu_End")->trigger();
     EXPECT_EQ(ended.count(), 1);
     EXPECT_TRUE(window->ended());
     EXPECT_EQ(ReadLog().size(), before);

@@ -1,3 +1,4 @@
+#include "ui/launchmenus.h"
 
 #include "support/launchwindowfixture.h"
 #include "support/temptree.h"
@@ -27,7 +28,7 @@ void WhenDialogOpens(std::function<void(QWidget*)> step) {
 }
 
 void ChooseServerMenuEntry(frmMain& window, const QString& text) {
-    std::unique_ptr<QMenu> menu = window.BuildAdvancedServerMenu();
+    std::unique_ptr<QMenu> menu = window.launchMenus().BuildAdvancedServerMenu();
     for (QAction* action : menu->actions()) {
         if (action->text() == text) {
             action->trigger();

@@ -1,5 +1,6 @@
 #include "content/addressbookdialog.h"
 #include "ui/frmabout.h"
+#include "ui/rightclickmenu.h"
 
 #include "support/launchwindowfixture.h"
 #include "support/modalaction.h"
@@ -78,7 +79,7 @@ TEST_F(LaunchWindowKeysTest, EnterMovesToRunAndASecondEnterLaunches) {
 TEST_F(LaunchWindowKeysTest, OpeningAMissingGameDirectoryIsReported) {
     start();
     ui->cboPatchName->setEditText("gone");
-    auto menu = window->BuildRightClickMenu();
+    auto menu = window->rightClickMenu().BuildRightClickMenu();
     prompter.answer(Prompter::Answer::Ok);
     menu->findChild<QAction*>("mnuRMB_OpenDir")->trigger();
     ASSERT_EQ(prompter.calls().size(), 1);

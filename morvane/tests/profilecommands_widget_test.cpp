@@ -2,6 +2,7 @@
 #include "platform/settingsstore.h"
 #include "ui/comboitems.h"
 #include "ui/profilecommands.h"
+#include "ui/rightclickmenu.h"
 
 #include "support/filesizelimit.h"
 #include "support/launchwindowfixture.h"
@@ -23,7 +24,7 @@ const QString kFilter = "Morvane Profiles (*.mvn)|*.mvn|All files (*.*)|*.*";
 class ProfileCommandsTest : public LaunchWindowFixture {
   protected:
     void choose(const char* objectName) {
-        std::unique_ptr<QMenu> menu = window->BuildRightClickMenu();
+        std::unique_ptr<QMenu> menu = window->rightClickMenu().BuildRightClickMenu();
         auto* action = menu->findChild<QAction*>(objectName);
         ASSERT_NE(action, nullptr) << objectName;
         action->trigger();

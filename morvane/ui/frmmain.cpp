@@ -1,27 +1,31 @@
 #include "ui/frmmain.h"
 
+#include "launch/commandline.h"
 #include "launch/helpers.h"
 #include "launch/programstate.h"
 #include "launch/prompter.h"
-#include "persist/filetypesdialog.h"
 #include "platform/fileops.h"
 #include "platform/process.h"
 #include "platform/winpath.h"
 #include "ui/addressbookbutton.h"
 #include "ui/configmenus.h"
+#include "ui/deathmatchflags.h"
 #include "ui/documentviewer.h"
 #include "ui/editablecombo.h"
 #include "ui/frmabout.h"
 #include "ui/gamedirboxes.h"
+#include "ui/hostandpassword.h"
 #include "ui/insertcommandmenu.h"
 #include "ui/insertmappopup.h"
+#include "ui/launchmenus.h"
 #include "ui/mapchooser.h"
 #include "ui/mapfilebuttons.h"
-#include "ui/modfilebuttons.h"
+#include "ui/modpages.h"
 #include "ui/optionswindows.h"
 #include "ui/profilecommands.h"
+#include "ui/rightclickmenu.h"
+#include "ui/serversettings.h"
 #include "ui/storebinding.h"
-#include "ui/upsidedownscrollbar.h"
 #include "ui/windowbusy.h"
 
 #include "ui_frmmain.h"
@@ -33,7 +37,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
-#include <QMenu>
 #include <QScreen>
 
 static void InitResources() {
@@ -68,9 +71,12 @@ class StartUpPointer {
 };
 
 template <typename T, std::size_t N>
-void FindIndexed(QWidget* owner, std::array<T*, N>& controls, const QString& name) {
+std::array<T*, N> FindIndexed(QWidget* owner, const char* name) {
+    std::array<T*, N> controls{};
     for (std::size_t i = 0; i < N; ++i)
-        controls[i] = owner->findChild<T*>(name + QLatin1Char('_') + QString::number(i));
+        controls[i] =
+            owner->findChild<T*>(QLatin1String(name) + QLatin1Char('_') + QString::number(i));
+    return controls;
 }
 
 } // namespace
@@ -84,11 +90,6 @@ frmMain::frmMain(ProgramState& program, Prompter& prompter, QWidget* parent)
     ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/morvane/images/icon.png")));
     setFixedSize(424, 520);
-    FindIndexed(this, chkDMFlag, QStringLiteral("chkDMFlag"));
-    FindIndexed(this, optHost, QStringLiteral("optHost"));
-    FindIndexed(this, chkArmourBackDMFlags, QStringLiteral("chkArmourBackDMFlags"));
-    FindIndexed(this, chkMADDMFlags, QStringLiteral("chkMADDMFlags"));
-    FindIndexed(this, chkMADCTFDMFlags, QStringLiteral("chkMADCTFDMFlags"));
     ui->fraCover->hide();
     KeepTypedTextInEditableBoxes(this);
     maps_ =
@@ -103,15 +104,12 @@ frmMain::frmMain(ProgramState& program, Prompter& prompter, QWidget* parent)
         options_, program_, prompter_, patchName);
     mapPopup_ =
         std::make_unique<InsertMapPopup>(ui->cmdInsertMap, ui->cboMapName, *maps_, patchName);
+    const auto optHost = FindIndexed<QRadioButton, 2>(this, "optHost");
     addressBookButton_ = std::make_unique<AddressBookButton>(
         AddressBookButton::Controls{this, ui->cmdAddressBook, ui->cboHostName, optHost[1],
                                     ui->cmdRun_Quake},
         addressBook_, options_, program_, prompter_, [this] { cmdRun_Quake_Click(); });
     documents_ = new DocumentViewer(this, ui->cmdAbout, program_, prompter_, patchName);
-    ConnectModFileButtons({ui->cmdMAP_EditMaps, ui->cmdMAD_EditMOTD, ui->cmdEnt_EditMaps,
-                           ui->cmdEnt_EditMOTD, ui->txtMAD_MapFile, ui->txtMAD_MOTD,
-                           ui->txtEnt_MapsFile, ui->txtEntMOTD, ui->cboMADGame,
-                           ui->cboEntitiesGame});
     store_ = std::make_unique<StoreBinding>(*this, program_, prompter_);
     profiles_ = std::make_unique<ProfileCommands>(*this, *store_, program_, prompter_);
     optionsWindows_ = std::make_unique<OptionsWindows>(*this, program_, prompter_);
@@ -119,11 +117,87 @@ frmMain::frmMain(ProgramState& program, Prompter& prompter, QWidget* parent)
     insertCommand_ = std::make_unique<InsertCommandMenu>(
         InsertCommandMenu::Controls{ui->cmdInsertCommand, ui->cboAddidCommand}, store_->userMenu(),
         program_, prompter_, [this] { return configMenus_->ConfigFileName(); }, patchName);
-    for (QScrollBar* bar : {ui->MaxPlayScroll, ui->FragScroll, ui->TimeScroll,
-                            ui->vsArmourMaxTeamSize, ui->vsArmourMaxNumTeams, ui->vsMaxRunes})
-        UpsideDown::Apply(bar);
+    serverSettings_ = std::make_unique<ServerSettings>(
+        ServerSettings::Controls{
+            ui->chkMPOptions,
+            ui->tabGameType,
+            ui->tabStandard,
+            ui->MPSetings,
+            ui->ServeTypeFrame,
+            ui->DedicatedServer,
+            ui->ListenServer,
+            ui->HostFrame,
+            ui->lblHostMessage,
+            optHost,
+            ui->PlayLabel,
+            ui->txtMaxPlayers,
+            ui->MaxPlayScroll,
+            ui->FragLabel,
+            ui->txtFrag,
+            ui->FragScroll,
+            ui->TimeLabel,
+            ui->txtTime,
+            ui->TimeScroll,
+            ui->cboHostName,
+            ui->cmdAddressBook,
+            ui->cmdRun_Quake,
+            {ui->fraMapName, ui->cboMapName, ui->cmdRenameMap, ui->cmdDeleteMap, ui->cmdInsertMap}},
+        prompter_, [this](bool on) { deathmatchFlags_->EnableServerFlags(on); },
+        [this](bool on) { hostAndPassword_->EnableForMultiPlayer(on); });
+    hostAndPassword_ = std::make_unique<HostAndPassword>(
+        HostAndPassword::Controls{ui->cboHostName, ui->cmdClearHost, ui->fraPassword,
+                                  ui->chkPassword, ui->txtPassword, ui->lblPasswrdClick},
+        prompter_);
+    deathmatchFlags_ = std::make_unique<DeathmatchFlags>(
+        DeathmatchFlags::Controls{
+            ui->fraDeathmatchFlags, FindIndexed<QCheckBox, 16>(this, "chkDMFlag"),
+            ui->chkExtraDMFlag, ui->txtExtraDMFlag, ui->fraArmourBackDMFlags,
+            FindIndexed<QCheckBox, 3>(this, "chkArmourBackDMFlags"), ui->fraMADDMFlags,
+            FindIndexed<QCheckBox, 5>(this, "chkMADDMFlags"),
+            FindIndexed<QCheckBox, 4>(this, "chkMADCTFDMFlags"), ui->tabGameType},
+        prompter_, [this] { return snapshot(); });
+    modPages_ = std::make_unique<ModPages>(
+        ModPages::Controls{ui->cboArmourGame,
+                           ui->chkArmourGame,
+                           ui->chkArmourCapture,
+                           ui->chkArmourArena,
+                           ui->txtArmourMaxTeamSize,
+                           ui->vsArmourMaxTeamSize,
+                           ui->txtArmourMaxNumTeams,
+                           ui->vsArmourMaxNumTeams,
+                           ui->txtMaxRunes,
+                           ui->vsMaxRunes,
+                           ui->cboMADGame,
+                           ui->chkMADGame,
+                           ui->chkMADCTF,
+                           ui->txtMAD_MOTD,
+                           ui->cmdMAD_EditMOTD,
+                           ui->txtMAD_MapFile,
+                           ui->cmdMAP_EditMaps,
+                           ui->cboEntitiesGame,
+                           ui->chkEntitiesGame,
+                           ui->chkEntRandomMaps,
+                           ui->txtEntMOTD,
+                           ui->cmdEnt_EditMOTD,
+                           ui->txtEnt_MapsFile,
+                           ui->cmdEnt_EditMaps},
+        prompter_, [this](bool ctf) { deathmatchFlags_->EnableMADCTFFlags(ctf); },
+        [this] { deathmatchFlags_->RefreshDMFlags(); });
+    launchMenus_ = std::make_unique<LaunchMenus>(
+        LaunchMenus::Controls{this, ui->cmdRun_Quake, ui->cmdAdvancedOptions},
+        LaunchMenus::Window{[this] { return snapshot(); }, [this] { return ComString(); },
+                            [this](const QString& line) { RunQuake2(line); },
+                            [this] { UpdateAllMaps(); }, [this] { return ended_; }},
+        options_, program_, prompter_);
+    rightClickMenu_ = std::make_unique<RightClickMenu>(
+        this,
+        QList<QWidget*>{this, ui->tabGameType, ui->tabGameType->tabBar(), ui->tabStandard,
+                        ui->tabArmourBack, ui->tabMAD, ui->tabEntities, ui->MPSetings,
+                        ui->HostFrame, ui->ServeTypeFrame, ui->fraDeathmatchFlags, ui->fraMADRule},
+        RightClickMenu::Parts{*gameDirs_, *maps_, *optionsWindows_, *addressBookButton_,
+                              *profiles_},
+        program_, prompter_, patchName, [this] { close(); }, [this] { mnu_End(); });
     connectHandlers();
-    connectFlagHandlers();
     watchFocusAndMouse();
     // The controls start with the values of a first start; a key absent from the settings
     // store leaves them so.
@@ -167,11 +241,11 @@ bool frmMain::Form_Load() {
             LoadAddressBook();
             FindPatch();
         }
-        txtMaxPlayers_LostFocus();
-        txtFrag_LostFocus();
-        txtTime_LostFocus();
+        serverSettings_->txtMaxPlayers_LostFocus();
+        serverSettings_->txtFrag_LostFocus();
+        serverSettings_->txtTime_LostFocus();
         if (!program_.HiddenStart) {
-            RefreshDMFlags();
+            deathmatchFlags_->RefreshDMFlags();
             QCoreApplication::processEvents();
             UpdateAllMaps();
         }
@@ -296,6 +370,24 @@ void frmMain::CheckAutoExec() {
     platform::CopyFile(source, target, false);
 }
 
+std::optional<QString> frmMain::ComString() {
+    LaunchSettings settings = snapshot();
+    const std::optional<QString> line =
+        ::ComString(settings, options_, addressBook_, QuakeDirectoryText(), program_, prompter_);
+    deathmatchFlags_->TakeExtraDMFlag(settings);
+    return line;
+}
+
+void frmMain::CleanUpAfterLoad() {
+    program_.DebugLog(QStringLiteral("Cleaning up settings..."));
+    serverSettings_->CleanUpAfterLoad();
+    hostAndPassword_->chkPassword_Click();
+    modPages_->EnableCTFFlags();
+    if (!FileExists(ui->cboPatchName->currentText()))
+        ui->cboPatchName->setEditText(QString());
+    modPages_->CheckArmourLimits();
+}
+
 void frmMain::closeEvent(QCloseEvent* event) {
     if (!ended_)
         Form_Unload();
@@ -325,77 +417,4 @@ void frmMain::mnu_End() {
     ended_ = true;
     hide();
     emit programEnded(exitCode_);
-}
-
-std::unique_ptr<QMenu> frmMain::BuildRightClickMenu() {
-    const QString patch = PatchName(snapshot());
-    const bool isBase = patch.compare(QStringLiteral("baseq2"), Qt::CaseInsensitive) == 0;
-    auto menu = std::make_unique<QMenu>(this);
-    menu->setObjectName(QStringLiteral("mnuRMB"));
-    QAction* openDir = menu->addAction("Open '" + patch + "' Directory");
-    openDir->setObjectName(QStringLiteral("mnuRMB_OpenDir"));
-    openDir->setVisible(!isBase);
-    connect(openDir, &QAction::triggered, this, [this, patch] {
-        if (ShellOpen(patch) <= 32)
-            prompter_.Message(Prompter::Icon::Information, QStringLiteral("Cant Open Game Dir!"),
-                              "Unables to open the directory '" + patch + "'");
-    });
-    QAction* openBase = menu->addAction(QStringLiteral("Open 'baseq2' Directory"));
-    openBase->setObjectName(QStringLiteral("mnuRMB_OpenBaseDir"));
-    connect(openBase, &QAction::triggered, this, [this] {
-        if (ShellOpen(QStringLiteral("baseq2")) <= 32)
-            prompter_.Message(Prompter::Icon::Information, QStringLiteral("Cant Open baseq2 Dir!"),
-                              QStringLiteral("Unables to open the 'baseq2' directory"));
-    });
-    menu->addSeparator();
-    QMenu* refresh = menu->addMenu(QStringLiteral("Refresh/Display"));
-    QAction* mods = refresh->addAction(QStringLiteral("Mods List"));
-    mods->setObjectName(QStringLiteral("mnuRMB_Refresh_Patch"));
-    connect(mods, &QAction::triggered, this, [this] { gameDirs_->mnuRMB_Refresh_Patch_Click(); });
-    QAction* allMaps = refresh->addAction(QStringLiteral("All Maps"));
-    allMaps->setObjectName(QStringLiteral("mnuRMB_RefreshAllMaps"));
-    allMaps->setVisible(!isBase);
-    connect(allMaps, &QAction::triggered, this, [this] { maps_->UpdateAllMaps(); });
-    QAction* baseMaps = refresh->addAction(QStringLiteral("Maps in 'baseq2'"));
-    baseMaps->setObjectName(QStringLiteral("mnuRMB_RefreshMaps"));
-    connect(baseMaps, &QAction::triggered, this, [this] { maps_->mnuRMB_RefreshMaps_Click(); });
-    QAction* patchMaps = refresh->addAction("Maps in '" + patch + "'");
-    patchMaps->setObjectName(QStringLiteral("mnuRMB_RefreshPatchMaps"));
-    patchMaps->setVisible(!isBase);
-    connect(patchMaps, &QAction::triggered, this,
-            [this] { maps_->mnuRMB_RefreshPatchMaps_Click(); });
-    menu->addSeparator();
-    QAction* options = menu->addAction(QStringLiteral("&Options..."));
-    options->setObjectName(QStringLiteral("mnuRMBOptions"));
-    connect(options, &QAction::triggered, this, [this] { optionsWindows_->ShowOptions(); });
-    QAction* addressBook = menu->addAction(QStringLiteral("&Address Book..."));
-    addressBook->setObjectName(QStringLiteral("mnuRMBAddressBook"));
-    connect(addressBook, &QAction::triggered, this,
-            [this] { addressBookButton_->GoAddressBook(); });
-    QAction* associations = menu->addAction(QStringLiteral("File Associations..."));
-    associations->setObjectName(QStringLiteral("mnuAssociations"));
-    connect(associations, &QAction::triggered, this, &frmMain::mnuAssociations_Click);
-    menu->addSeparator();
-    QAction* loadProfile = menu->addAction(QStringLiteral("&Load Profile..."));
-    loadProfile->setObjectName(QStringLiteral("mnu_Settings_Load"));
-    connect(loadProfile, &QAction::triggered, this, [this] { profiles_->LoadFromFile(); });
-    QAction* saveProfile = menu->addAction(QStringLiteral("&Save Profile..."));
-    saveProfile->setObjectName(QStringLiteral("mnu_Settings_Save"));
-    connect(saveProfile, &QAction::triggered, this, [this] { profiles_->SaveToFile(); });
-    menu->addSeparator();
-    QAction* exit = menu->addAction(QStringLiteral("E&xit"));
-    exit->setObjectName(QStringLiteral("mnu_Exit"));
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-    QAction* end = menu->addAction(QStringLiteral("&Exit Without Saving"));
-    end->setObjectName(QStringLiteral("mnu_End"));
-    connect(end, &QAction::triggered, this, &frmMain::mnu_End);
-    return menu;
-}
-
-void frmMain::mnuAssociations_Click() {
-    frmFileTypes(program_, prompter_, this).exec();
-}
-
-void frmMain::ShowRightClickMenu(const QPoint& globalPos) {
-    BuildRightClickMenu()->exec(globalPos);
 }

@@ -7,40 +7,42 @@
 #include <QSet>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 #include <optional>
 
 class AddressBookButton;
 class ConfigMenus;
+class DeathmatchFlags;
 class DocumentViewer;
 class frmAbout;
 class GameDirBoxes;
+class HostAndPassword;
 class InsertCommandMenu;
 class InsertMapPopup;
+class LaunchMenus;
 class MapChooser;
 class MapFileButtons;
+class ModPages;
 class OptionsWindows;
 class ProfileCommands;
 class ProgramState;
 class Prompter;
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QRadioButton;
-class QScrollBar;
-class QMenu;
 class QKeyEvent;
+class RightClickMenu;
+class ServerSettings;
 class StoreBinding;
-class QMouseEvent;
 
 namespace Ui {
 class frmMain;
 }
 
-// The launch window. It owns the controls that hold every launch setting and runs the
-// start-up, launch and closing sequences. Indexed control groups of the layout are named
-// name_index in the .ui file ("chkDMFlag_4") and reached here as arrays (chkDMFlag[4]).
+// The launch window. It runs the start-up, launch and closing sequences and wires together
+// the parts that own its controls' behaviour and menus (maps, game directories, server
+// settings, host and password, deathmatch flags, mod pages, configs and commands, launch
+// and right-click menus, profiles and the settings store). Its one application-wide event
+// filter hands each part the focus, key and mouse events of its controls. Indexed control
+// groups of the layout are named name_index in the .ui file ("chkDMFlag_4") and passed to
+// the parts as arrays (chkDMFlag[4]).
 class frmMain : public QWidget {
     Q_OBJECT
 
@@ -68,13 +70,14 @@ class frmMain : public QWidget {
     // The config button and the insert-command popup.
     ConfigMenus& configMenus() { return *configMenus_; }
     InsertCommandMenu& insertCommand() { return *insertCommand_; }
-    const QString& OldcboHostName() const { return OldcboHostName_; }
+    ServerSettings& serverSettings() { return *serverSettings_; }
+    HostAndPassword& hostAndPassword() { return *hostAndPassword_; }
+    LaunchMenus& launchMenus() { return *launchMenus_; }
+    RightClickMenu& rightClickMenu() { return *rightClickMenu_; }
 
     // Launching.
     void cmdRun_Quake_Click();
     void cmdAbout_Click();
-    // The file associations dialog, modal.
-    void mnuAssociations_Click();
     void RunQuake2(const QString& commandLine);
     void CheckAutoExec();
     // The line for the current settings; none when a value was refused (the box has been
@@ -85,29 +88,11 @@ class frmMain : public QWidget {
     void Form_Unload();
     void mnu_End();
 
-    // Layouts of the window for multiplayer on or off and for hosting or joining.
-    void MultiPlayer(bool on);
-    void Start_Game(bool host);
-    void CheckHost();
+    // After settings were loaded: the layouts, the password field, the CTF flags, the game
+    // directory and the Armour Back limits made to fit them.
     void CleanUpAfterLoad();
 
-    // Leave-field checks.
-    void txtMaxPlayers_LostFocus();
-    void txtFrag_LostFocus();
-    void txtTime_LostFocus();
-    bool txtPassword_LostFocus();
-    void cboHostName_LostFocus();
-    void cboAddidCommand_LostFocus();
-    void txtArmourMaxTeamSize_LostFocus();
-    void txtArmourMaxNumTeams_LostFocus();
-    void txtMaxRunes_LostFocus();
-
     Ui::frmMain* form() const { return ui; }
-    // The window's right-click menu as it opens now.
-    std::unique_ptr<QMenu> BuildRightClickMenu();
-    // The Run button's right-button menu and the "Advanced >>" server menu as they open now.
-    std::unique_ptr<QMenu> BuildRunMenu();
-    std::unique_ptr<QMenu> BuildAdvancedServerMenu();
 
   signals:
     // The program ends: the closing sequence has run, or "Exit Without Saving" was chosen.
@@ -123,7 +108,6 @@ class frmMain : public QWidget {
     bool CheckForQuake();
     void LoadAddressBook();
     void FindPatch();
-    void RefreshDMFlags();
     void UpdateAllMaps();
     void ProcessCommandLine();
     void CheckPreviousVersion();
@@ -138,35 +122,9 @@ class frmMain : public QWidget {
     void RefreshGameDirsAndMaps();
     void FindConf();
     void LoadStuff();
-    void ShowRightClickMenu(const QPoint& globalPos);
     void ShowFirstRunWindows();
     void handleFocusOut(QObject* watched);
     bool handleKey(QWidget* receiver, QKeyEvent* event);
-    bool handleRightRelease(QObject* watched, QMouseEvent* event);
-    void moveScroll(QScrollBar* bar, int value);
-    void scrollChanged(QScrollBar* bar, QLineEdit* field, bool enableFrame);
-    void chkPassword_Click();
-    void lblPasswrdClick_Click();
-    void cmdClearHost_Click();
-    void cboHostName_Change();
-    void optHost_Click(int index);
-    void DedicatedServer_Click();
-    void ListenServer_Click();
-    void chkMPOptions_Click();
-    void EnableServerControls(bool on);
-    void EnableMapControls(bool on);
-    void EnableHostControls(bool on);
-
-    // Deathmatch flags and launch menus (frmmain_dmflags.cpp, frmmain_launchmenus.cpp).
-    void connectFlagHandlers();
-    void chkDMFlag_Click(int index);
-    void chkExtraDMFlag_Click();
-    void txtExtraDMFlag_Change();
-    void chkMADCTF_Click();
-    void TakeExtraDMFlag(const LaunchSettings& settings);
-    void ShowRunQuakePopup(const QPoint& globalPos);
-    void ShowAdvancedServerMenu();
-    void ViewCommandLine();
 
     ProgramState& program_;
     Prompter& prompter_;
@@ -182,19 +140,16 @@ class frmMain : public QWidget {
     std::unique_ptr<OptionsWindows> optionsWindows_;
     ConfigMenus* configMenus_ = nullptr;
     std::unique_ptr<InsertCommandMenu> insertCommand_;
+    std::unique_ptr<ServerSettings> serverSettings_;
+    std::unique_ptr<HostAndPassword> hostAndPassword_;
+    std::unique_ptr<DeathmatchFlags> deathmatchFlags_;
+    std::unique_ptr<ModPages> modPages_;
+    std::unique_ptr<LaunchMenus> launchMenus_;
+    std::unique_ptr<RightClickMenu> rightClickMenu_;
     LauncherOptions options_;
     AddressBook addressBook_;
-    QString OldcboHostName_;
     bool ended_ = false;
     int exitCode_ = 0;
-    bool movingScroll_ = false;
     std::unique_ptr<frmAbout> splash_;
     QSet<QObject*> focusChecked_;
-    QSet<QObject*> menuAreas_;
-
-    std::array<QCheckBox*, 16> chkDMFlag{};
-    std::array<QRadioButton*, 2> optHost{};
-    std::array<QCheckBox*, 3> chkArmourBackDMFlags{};
-    std::array<QCheckBox*, 5> chkMADDMFlags{};
-    std::array<QCheckBox*, 4> chkMADCTFDMFlags{};
 };

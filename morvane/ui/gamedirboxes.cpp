@@ -1,5 +1,6 @@
 #include "ui/gamedirboxes.h"
 
+#include "launch/launchsettings.h"
 #include "persist/gamedirs.h"
 #include "ui/comboitems.h"
 
@@ -43,4 +44,12 @@ bool GameDirBoxes::cboPatchName_LostFocus(Prompter& prompter) {
     if (!exists)
         QTimer::singleShot(0, cboPatchName_, [box = cboPatchName_] { box->setFocus(); });
     return exists;
+}
+
+void GameDirBoxes::snapshot(LaunchSettings& settings) const {
+    settings.cboPatchName = cboPatchName_->currentText();
+}
+
+void GameDirBoxes::apply(const LaunchSettings& settings) {
+    cboPatchName_->setEditText(settings.cboPatchName);
 }

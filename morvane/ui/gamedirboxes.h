@@ -2,6 +2,7 @@
 
 #include <QList>
 
+struct LaunchSettings;
 class ProgramState;
 class Prompter;
 class QComboBox;
@@ -24,6 +25,11 @@ class GameDirBoxes {
     // exist is reported and the focus goes back to the box. True when it exists (the
     // window then rebuilds the map list if CheckForMaps is on).
     bool cboPatchName_LostFocus(Prompter& prompter);
+
+    // The game-directory text in and out of the window's settings (the mod-option boxes'
+    // texts belong to their pages).
+    void snapshot(LaunchSettings& settings) const;
+    void apply(const LaunchSettings& settings);
 
   private:
     QComboBox* cboPatchName_;

@@ -4,8 +4,11 @@
 #include "content/edituserdialog.h"
 #include "content/insertcommand.h"
 #include "content/usercommands.h"
+#include "launch/fieldchecks.h"
+#include "launch/launchsettings.h"
 #include "launch/prompter.h"
 #include "platform/menucaption.h"
+#include "ui/controlvalues.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -137,4 +140,22 @@ void InsertCommandMenu::EditUserCommands() {
                        ui_.cmdInsertCommand->window());
     if (editor.exec() == QDialog::Accepted)
         userMenu_ = WithUserCommands(userMenu_, editor.commands());
+}
+
+void InsertCommandMenu::snapshot(LaunchSettings& settings) const {
+    settings.cboAddidCommand = ui_.cboAddidCommand->currentText();
+    settings.cboAddidCommandList = ComboItems(ui_.cboAddidCommand);
+}
+
+void InsertCommandMenu::apply(const LaunchSettings& settings) {
+    SetComboItems(ui_.cboAddidCommand, settings.cboAddidCommandList, settings.cboAddidCommand);
+}
+
+void InsertCommandMenu::cboAddidCommand_LostFocus() {
+    const QString command = ui_.cboAddidCommand->currentText().trimmed();
+    ui_.cboAddidCommand->setEditText(command);
+    const QStringList history = ComboItems(ui_.cboAddidCommand);
+    const QStringList updated = CheckPatchName(command, history);
+    if (updated != history)
+        SetComboList(ui_.cboAddidCommand, updated, command);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 struct ConfigFile;
+struct LaunchSettings;
 class ProgramState;
 class Prompter;
 class QComboBox;
@@ -43,6 +44,13 @@ class InsertCommandMenu {
     void InsertExec(const QString& execName);
     // frmEditUser, modal; OK replaces the custom commands.
     void EditUserCommands();
+
+    // The additional parameters and their history in and out of the window's settings.
+    void snapshot(LaunchSettings& settings) const;
+    void apply(const LaunchSettings& settings);
+    // The additional parameters lost the focus: they lose their blanks and a new line goes
+    // to the top of the history.
+    void cboAddidCommand_LostFocus();
 
   private:
     void AddExecConfigs(QMenu* into, const QString& dir, const QString& itemName);

@@ -3,6 +3,7 @@
 #include "content/mapfiles.h"
 #include "content/maplist.h"
 #include "launch/launcheroptions.h"
+#include "launch/launchsettings.h"
 #include "ui/mapcombobox.h"
 #include "ui/windowbusy.h"
 
@@ -84,4 +85,12 @@ void MapChooser::cboMapName_LostFocus() {
     const QString trimmed = text.trimmed();
     if (trimmed != text)
         cboMapName_->setEditText(trimmed);
+}
+
+void MapChooser::snapshot(LaunchSettings& settings) const {
+    settings.cboMapName = cboMapName_->currentText();
+}
+
+void MapChooser::apply(const LaunchSettings& settings) {
+    cboMapName_->setEditText(settings.cboMapName);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+struct LaunchSettings;
 struct LauncherOptions;
 class MapComboBox;
 class ProgramState;
@@ -41,6 +42,10 @@ class MapChooser {
     void SetMapToolTip();
     // The map box lost the focus: its text loses leading and trailing blanks.
     void cboMapName_LostFocus();
+
+    // The map text in and out of the window's settings.
+    void snapshot(LaunchSettings& settings) const;
+    void apply(const LaunchSettings& settings);
 
   private:
     MapComboBox* cboMapName_;

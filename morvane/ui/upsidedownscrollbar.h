@@ -58,3 +58,11 @@ class UpsideDown : public QObject {
     QScrollBar* bar_;
     bool mousePressed_ = false;
 };
+
+// Moves a limit's bar to the value its field now holds. The bar's valueChanged handler
+// checks `moving` and leaves the field alone while the program moves the bar.
+inline void MoveScroll(QScrollBar* bar, int value, bool& moving) {
+    moving = true;
+    bar->setValue(value);
+    moving = false;
+}
