@@ -71,10 +71,12 @@ void ListMaps(const QString& dir, QStringList& maps, QStringList* undecodable,
 QStringList AllMaps(const ProgramState& state, const QString& patchName, bool addIdMaps,
                     MapFileSeen* seen) {
     state.DebugLog(QStringLiteral("Listing maps..."));
-    // The map file's name ends in ".bsp", so its matches are among the listing's.
+    // A map file named without a directory part and ending in ".bsp" can only be an entry
+    // the listing meets.
     std::optional<platform::ListingProbe> inGameDir;
     std::optional<platform::ListingProbe> inBaseDir;
-    if (seen != nullptr && seen->fileName.endsWith(QStringLiteral(".bsp"), Qt::CaseInsensitive)) {
+    if (seen != nullptr && seen->fileName.endsWith(QStringLiteral(".bsp"), Qt::CaseInsensitive) &&
+        !seen->fileName.contains(QLatin1Char('\\')) && !seen->fileName.contains(QLatin1Char('/'))) {
         inGameDir = platform::ListingProbe{seen->fileName};
         inBaseDir = platform::ListingProbe{seen->fileName};
     }

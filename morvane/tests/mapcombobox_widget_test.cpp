@@ -146,6 +146,7 @@ TEST_F(MapChooserTest, UpdateAllMapsListsEverythingSortedAndKeepsTheText) {
 // tool tip must come out as the look-up gives it, whichever directory holds the map.
 TEST_F(MapChooserTest, ToolTipAfterARebuildIsTheLookedUpOne) {
     tree.write("mymod/maps/modmap.BSP");
+    tree.write("mymod/maps/sub/deep.bsp");
     const ProgramState state;
     MapChooser chooser = Chooser(state);
     const struct {
@@ -156,14 +157,16 @@ TEST_F(MapChooserTest, ToolTipAfterARebuildIsTheLookedUpOne) {
         {"mymod", "ModMap", true},   {"mymod", "MODMAP", true},  {"mymod", "zeta", true},
         {"mymod", "q2dm1", false},   {"mymod", "Mod*", true},    {"mymod", "intro.cin", true},
         {"mymod", "nothing", false}, {"baseq2", "Zeta", true},   {"baseq2", "ModMap", false},
-        {"BaseQ2", "base1", true},   {"empty", "ModMap", false},
+        {"BaseQ2", "base1", true},   {"empty", "ModMap", false}, {"mymod", "SUB\\Deep", true},
+        {"mymod", "sub/deep", true},
     };
     for (const auto& c : cases) {
         gameDir = c.gameDir;
         box.setEditText(c.text);
         box.setToolTip("stale");
         chooser.UpdateAllMaps();
-        EXPECT_EQ(box.toolTip(), MapToolTip(PatchName(gameDir), c.text)) << c.gameDir << c.text;
+        EXPECT_EQ(box.toolTip().toStdString(), MapToolTip(PatchName(gameDir), c.text).toStdString())
+            << c.gameDir << " " << c.text;
         EXPECT_EQ(!box.toolTip().isEmpty(), c.found) << c.gameDir << " " << c.text;
     }
 }
