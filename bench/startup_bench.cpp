@@ -71,11 +71,14 @@ class PaintCounter : public QObject {
     int paints_ = 0;
 };
 
-// The floor: the launch window's layout on a plain widget of its size, shown and painted.
+// The floor: the launch window's layout on a plain widget of its size, shown and painted with
+// its controls in view, as the launch window shows them (the layout's cover, which hides them
+// while the window starts, is put away; painted, it would stand for the whole window).
 void ShowLayout() {
     QWidget window;
     Ui::frmMain form;
     form.setupUi(&window);
+    form.fraCover->hide();
     window.setFixedSize(424, 520);
     PaintCounter painted(window);
     window.show();

@@ -12,7 +12,7 @@ namespace {
 const QString BaseDir = QStringLiteral("baseq2");
 
 bool HasAny(const QString& pattern) {
-    return !platform::ListDirectory(pattern, platform::ListFilter::OrdinaryFiles).isEmpty();
+    return platform::ListsAny(pattern, platform::ListFilter::OrdinaryFiles);
 }
 
 bool IsDemo(const QString& mapText) {
@@ -21,6 +21,21 @@ bool IsDemo(const QString& mapText) {
 
 bool IsCinematic(const QString& mapText) {
     return MatchesPattern(mapText.toLower(), QStringLiteral("*.cin"));
+}
+
+// Whether the path GetFileDir gave (its directory + `name`) names a file: it does when the
+// directory was found, as it holds such a file; else `name` stands in the current directory.
+bool FoundOrExists(const QString& path, const QString& name) {
+    return path.size() != name.size() || FileExists(path);
+}
+
+// The tool tip of a map or cinematic file at `path` (GetFileDir's directory + `name`): when it
+// was made; empty when there is no such file.
+QString CreatedToolTip(const QString& mapText, const QString& path, const QString& name) {
+    if (!FoundOrExists(path, name))
+        return QString();
+    return QLatin1Char('\'') + mapText + QStringLiteral("' created on ") +
+           QLocale::system().toString(platform::FileTime(path), QLocale::ShortFormat);
 }
 
 } // namespace
@@ -83,7 +98,7 @@ QString MapToolTip(const QString& patchName, const QString& mapText) {
     if (IsDemo(mapText)) {
         QString subDir = QStringLiteral("demos\\");
         const QString path = GetFileDir(patchName, mapText, subDir) + mapText;
-        if (!FileExists(path))
+        if (!FoundOrExists(path, mapText))
             return QString();
         return QLatin1Char('\'') + mapText + QStringLiteral("' recored on map '") +
                DemoMapName(path) + QLatin1Char('\'');
@@ -91,9 +106,19 @@ QString MapToolTip(const QString& patchName, const QString& mapText) {
     const bool cinematic = IsCinematic(mapText);
     const QString name = cinematic ? mapText : mapText + QStringLiteral(".bsp");
     QString subDir = cinematic ? QStringLiteral("video\\") : QStringLiteral("maps\\");
-    const QString path = GetFileDir(patchName, name, subDir) + name;
-    if (!FileExists(path))
-        return QString();
-    return QLatin1Char('\'') + mapText + QStringLiteral("' created on ") +
-           QLocale::system().toString(platform::FileTime(path), QLocale::ShortFormat);
+    return CreatedToolTip(mapText, GetFileDir(patchName, name, subDir) + name, name);
+}
+
+QString MapToolTip(const QString& patchName, const QString& mapText, const MapFileSeen& seen) {
+    const QString name = mapText + QStringLiteral(".bsp");
+    if (IsDemo(mapText) || IsCinematic(mapText) || seen.fileName != name ||
+        seen.patchName != patchName || !seen.inGameDir || (!*seen.inGameDir && !seen.inBaseDir))
+        return MapToolTip(patchName, mapText);
+    // GetFileDir's answer, from the listing.
+    QString dir;
+    if (*seen.inGameDir)
+        dir = patchName + QStringLiteral("\\maps\\");
+    else if (*seen.inBaseDir)
+        dir = BaseDir + QStringLiteral("\\maps\\");
+    return CreatedToolTip(mapText, dir + name, name);
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Lookups on the map, demo and cinematic files of the current game directory and baseq2,
 // shared by the map box, the map and demo file operations, the insert-map popup and the
 // pre-launch checks. `patchName` is the current game directory as PatchName gives it; paths
@@ -33,3 +35,17 @@ QString MapFrameCaption(const QString& mapText);
 // The tool tip of the map box for the map text: where the demo was recorded, or when the
 // cinematic or map file was made; empty when the file is in neither directory.
 QString MapToolTip(const QString& patchName, const QString& mapText);
+
+// What a listing of the "maps" directories learnt about one map file (a name such as
+// "base1.bsp", wildcards allowed): for the game directory `patchName` and for baseq2, whether
+// it holds an ordinary file matching it; nothing for a directory that was not listed.
+struct MapFileSeen {
+    QString fileName;
+    QString patchName;
+    std::optional<bool> inGameDir;
+    std::optional<bool> inBaseDir;
+};
+
+// MapToolTip, taking where a map's file lies from `seen` when it was listed for this game
+// directory and map text, instead of looking the directories up again.
+QString MapToolTip(const QString& patchName, const QString& mapText, const MapFileSeen& seen);

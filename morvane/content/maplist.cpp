@@ -8,6 +8,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace {
 
 const QString BaseDir = QStringLiteral("baseq2");
@@ -49,11 +51,12 @@ void LogUnreadable(const ProgramState& state, const QStringList& unreadable) {
 
 } // namespace
 
-void ListMaps(const QString& dir, QStringList& maps, QStringList* undecodable) {
+void ListMaps(const QString& dir, QStringList& maps, QStringList* undecodable,
+              platform::ListingProbe* probe) {
     QStringList unreadable;
     QStringList files = platform::ListDirectory(dir + QStringLiteral("\\maps\\*.bsp"),
                                                 platform::ListFilter::OrdinaryFiles,
-                                                undecodable ? &unreadable : nullptr);
+                                                undecodable ? &unreadable : nullptr, probe);
     for (const QString& name : unreadable)
         undecodable->append(dir + QStringLiteral("\\maps\\") + name);
     for (QString& file : files) {
@@ -65,17 +68,36 @@ void ListMaps(const QString& dir, QStringList& maps, QStringList* undecodable) {
     }
 }
 
-QStringList AllMaps(const ProgramState& state, const QString& patchName, bool addIdMaps) {
+QStringList AllMaps(const ProgramState& state, const QString& patchName, bool addIdMaps,
+                    MapFileSeen* seen) {
     state.DebugLog(QStringLiteral("Listing maps..."));
+    // A map file named without a directory part and ending in ".bsp" can only be an entry
+    // the listing meets.
+    std::optional<platform::ListingProbe> inGameDir;
+    std::optional<platform::ListingProbe> inBaseDir;
+    if (seen != nullptr && seen->fileName.endsWith(QStringLiteral(".bsp"), Qt::CaseInsensitive) &&
+        !seen->fileName.contains(QLatin1Char('\\')) && !seen->fileName.contains(QLatin1Char('/'))) {
+        inGameDir = platform::ListingProbe{seen->fileName};
+        inBaseDir = platform::ListingProbe{seen->fileName};
+    }
     QStringList maps;
     QStringList unreadable;
-    ListMaps(patchName, maps, &unreadable);
+    ListMaps(patchName, maps, &unreadable, inGameDir ? &*inGameDir : nullptr);
     if (addIdMaps)
         GetMapsFromPak(patchName, maps, &unreadable);
     if (!IsBaseDir(patchName)) {
-        ListMaps(BaseDir, maps, &unreadable);
+        ListMaps(BaseDir, maps, &unreadable, inBaseDir ? &*inBaseDir : nullptr);
         if (addIdMaps)
             GetMapsFromPak(BaseDir, maps, &unreadable);
+    } else if (patchName == BaseDir && inGameDir) {
+        inBaseDir = inGameDir; // the same directory, listed once
+    } else {
+        inBaseDir.reset(); // a case twin of baseq2 stands for another directory, not listed
+    }
+    if (seen != nullptr) {
+        seen->patchName = patchName;
+        seen->inGameDir = inGameDir ? std::optional<bool>(inGameDir->found) : std::nullopt;
+        seen->inBaseDir = inBaseDir ? std::optional<bool>(inBaseDir->found) : std::nullopt;
     }
     LogUnreadable(state, unreadable);
     return maps;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "content/mapfiles.h"
+#include "platform/winpath.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,14 +17,20 @@ class ProgramState;
 // file name up to the first ".bsp" (any case); a name starting with ".bsp" is skipped. A file
 // name that is not valid text in the local encoding names no file the engine could be given:
 // it is left out, and with `undecodable` its path is appended there, bytes escaped.
-void ListMaps(const QString& dir, QStringList& maps, QStringList* undecodable = nullptr);
+// With `probe`, the same listing tells whether the directory holds an ordinary file matching
+// probe->names (see platform::ListDirectory).
+void ListMaps(const QString& dir, QStringList& maps, QStringList* undecodable = nullptr,
+              platform::ListingProbe* probe = nullptr);
 
 // The maps UpdateAllMaps puts into the map box, unsorted: logs "Listing maps...", then the
 // loose maps of `patchName`, its packs when `addIdMaps`, and the same for baseq2 unless
 // `patchName` is baseq2 (any case). Duplicates stay. Names left out for not being valid text
 // in the local encoding (loose files and pack entries) are logged one line each:
 // a tab + "#map name not valid in the local encoding, left out: " + where it was found.
-QStringList AllMaps(const ProgramState& state, const QString& patchName, bool addIdMaps);
+// With `seen`, the listings also note which of the two "maps" directories hold the map file
+// seen->fileName (MapFileSeen).
+QStringList AllMaps(const ProgramState& state, const QString& patchName, bool addIdMaps,
+                    MapFileSeen* seen = nullptr);
 
 // Whether AddMaps does anything: not when the command line holds "/go:now" or "/nomap".
 bool AddMapsAllowed(const ProgramState& state);

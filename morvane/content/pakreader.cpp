@@ -43,6 +43,12 @@ bool IsMapEntry(const char* name) {
     return false;
 }
 
+// Whether every byte is ASCII, whose bytes are their characters in any local encoding.
+bool IsAscii(QByteArrayView bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // The entry's name up to its first NUL.
 QByteArrayView EntryName(const char* name) {
     const auto* nul = static_cast<const char*>(std::memchr(name, 0, NameSize));
@@ -62,7 +68,8 @@ QString MapEntryText(const char* name) {
     }
     if (first >= last)
         return QString();
-    return QString::fromLocal8Bit(name + first, last - first);
+    return IsAscii(QByteArrayView(name, end)) ? QString::fromLatin1(name + first, last - first)
+                                              : QString::fromLocal8Bit(name + first, last - first);
 }
 
 } // namespace
@@ -94,9 +101,10 @@ bool ReadPakMaps(QIODevice& file, QStringList& list, QStringList* undecodable) {
             const char* name = block + k * EntrySize;
             if (!IsMapEntry(name))
                 continue;
-            if (!platform::IsLocalText(EntryName(name))) {
+            const QByteArrayView entryName = EntryName(name);
+            if (!IsAscii(entryName) && !platform::IsLocalText(entryName)) {
                 if (undecodable)
-                    undecodable->append(platform::EscapedBytes(EntryName(name)));
+                    undecodable->append(platform::EscapedBytes(entryName));
                 continue;
             }
             list.append(MapEntryText(name));

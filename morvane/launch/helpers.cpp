@@ -144,7 +144,7 @@ bool FileExists(const QString& path) {
         const QString directory = path.left(path.size() - last.size());
         return platform::IsDirectory(directory.isEmpty() ? QStringLiteral(".") : directory);
     }
-    return !platform::ListDirectory(path, platform::ListFilter::Everything).isEmpty();
+    return platform::ListsAny(path, platform::ListFilter::Everything);
 }
 
 void EnsureFile(const QString& path) {

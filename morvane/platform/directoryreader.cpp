@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <cstring>
+
 #ifdef Q_OS_UNIX
 #include <dirent.h>
 #include <fcntl.h>
@@ -74,6 +76,15 @@ bool DirectoryReader::Next() {
 QString DirectoryReader::Name() const {
     return QFile::decodeName(state_->entry->d_name);
 }
+QLatin1String DirectoryReader::AsciiName() const {
+    const char* name = state_->entry->d_name;
+    const std::size_t size = std::strlen(name);
+    unsigned char bits = 0; // the bits of all bytes together: one pass without a branch
+    for (std::size_t i = 0; i < size; ++i) {
+        bits |= static_cast<unsigned char>(name[i]);
+    }
+    return bits < 0x80 ? QLatin1String(name, qsizetype(size)) : QLatin1String();
+}
 bool DirectoryReader::NameIsText() const {
     return IsLocalText(QByteArrayView(state_->entry->d_name, qstrlen(state_->entry->d_name)));
 }
@@ -113,6 +124,9 @@ bool DirectoryReader::Next() {
 
 QString DirectoryReader::Name() const {
     return state_->info.fileName();
+}
+QLatin1String DirectoryReader::AsciiName() const {
+    return QLatin1String();
 }
 bool DirectoryReader::NameIsText() const {
     return true;

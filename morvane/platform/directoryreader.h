@@ -20,6 +20,9 @@ class DirectoryReader {
     // Moves to the next entry; false at the end or when the directory cannot be read.
     bool Next();
     QString Name() const;
+    // The entry's name when it is plain ASCII, whose bytes are its characters: a scan can
+    // compare it without decoding it. A null view for any other name (always on Windows).
+    QLatin1String AsciiName() const;
     // Whether the entry's name is valid text in the local encoding (always on Windows, whose
     // names are text); EscapedName() shows its bytes for a log line (see EscapedBytes).
     bool NameIsText() const;

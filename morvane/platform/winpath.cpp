@@ -3,8 +3,10 @@
 #include "platform/directoryreader.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -33,7 +35,8 @@ class WildcardPattern {
     }
 
     // Greedy matching that backtracks only to the last '*': O(name x pattern) at worst.
-    bool Matches(QStringView name) const {
+    // `Name` is QStringView or, for a name of plain ASCII read as bytes, QLatin1String.
+    template <typename Name> bool Matches(Name name) const {
         if (matchesAll_) {
             return true;
         }
@@ -65,6 +68,10 @@ class WildcardPattern {
 
   private:
     // ASCII, nearly every name of a game directory, folds without the table look-up.
+    static char16_t Folded(QLatin1Char c) {
+        const char16_t unit = c.unicode();
+        return (unit >= u'A' && unit <= u'Z') ? char16_t(unit + 32) : unit;
+    }
     static char16_t Folded(QChar c) {
         const char16_t unit = c.unicode();
         if (unit < 0x80)
@@ -182,7 +189,15 @@ QString ResolvePath(const QString& path) {
     return PathResolver().Resolve(path);
 }
 
-QStringList ListDirectory(const QString& pattern, ListFilter filter, QStringList* undecodable) {
+namespace {
+
+// A listing's pattern taken apart: the host directory and the pattern of the names in it.
+struct ListingPattern {
+    QString directory; // empty when the directory part resolves to no host directory
+    QString names;
+};
+
+ListingPattern SplitPattern(const QString& pattern) {
     QString text = pattern;
     text.replace(QLatin1Char('\\'), QLatin1Char('/'));
     QString directoryPart;
@@ -197,46 +212,120 @@ QStringList ListDirectory(const QString& pattern, ListFilter filter, QStringList
     } else {
         namePattern = text;
     }
-    const QString directory =
-        directoryPart.isEmpty() ? QDir::currentPath() : ResolvePath(directoryPart);
+    QString directory = directoryPart.isEmpty() ? QDir::currentPath() : ResolvePath(directoryPart);
     if (QDir::isRelativePath(directory)) {
+        directory.clear();
+    }
+    return {directory, namePattern.isEmpty() ? QStringLiteral("*") : namePattern};
+}
+
+bool PassesFilter(QStringView name, ListFilter filter, const DirectoryReader& entry) {
+    const bool hidden = name.startsWith(QLatin1Char('.'));
+    switch (filter) {
+    case ListFilter::Everything:
+        return true;
+    case ListFilter::OrdinaryFiles:
+        return !hidden && entry.IsRegularFile();
+    case ListFilter::Directories:
+        return !hidden && entry.IsDirectory();
+    }
+    return false;
+}
+
+// Reads the directory of the pattern and hands each entry that matches and passes the filter
+// to `found` (name, reader) until it answers false. Names of plain ASCII are matched as their
+// bytes; only those that match are turned into text.
+template <typename Found>
+void ScanListing(const ListingPattern& listing, ListFilter filter, Found found) {
+    const WildcardPattern matcher(listing.names);
+    DirectoryReader reader(listing.directory);
+    while (reader.Next()) {
+        const QLatin1String ascii = reader.AsciiName();
+        QString name;
+        if (!ascii.isNull()) {
+            if (!matcher.Matches(ascii)) {
+                continue;
+            }
+            name = ascii;
+        } else {
+            name = reader.Name();
+            if (!matcher.Matches(QStringView(name))) {
+                continue;
+            }
+        }
+        if (PassesFilter(name, filter, reader) && !found(std::move(name), reader)) {
+            return;
+        }
+    }
+}
+
+// Whether the exact spelling of a name without wildcards names an entry that passes the
+// filter: one stat (following a link, as the listing judges a link by its target).
+bool ExactEntryPasses(const ListingPattern& listing, ListFilter filter) {
+    const QString& name = listing.names;
+    if (name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?')) ||
+        name == QLatin1String(".") || name == QLatin1String("..")) {
+        return false;
+    }
+    // A name that does not survive the trip to bytes (a lone surrogate) would stat another.
+    if (QFile::decodeName(QFile::encodeName(name)) != name) {
+        return false;
+    }
+    const QFileInfo entry(JoinPath(listing.directory, name));
+    switch (filter) {
+    case ListFilter::Everything:
+        return entry.exists();
+    case ListFilter::OrdinaryFiles:
+        return !name.startsWith(QLatin1Char('.')) && entry.isFile();
+    case ListFilter::Directories:
+        return !name.startsWith(QLatin1Char('.')) && entry.isDir();
+    }
+    return false;
+}
+
+} // namespace
+
+QStringList ListDirectory(const QString& pattern, ListFilter filter, QStringList* undecodable,
+                          ListingProbe* probe) {
+    const ListingPattern listing = SplitPattern(pattern);
+    if (listing.directory.isEmpty()) {
         return {};
     }
-
-    const WildcardPattern matcher(namePattern.isEmpty() ? QStringLiteral("*") : namePattern);
+    const std::optional<WildcardPattern> probed =
+        probe != nullptr ? std::optional<WildcardPattern>(probe->names) : std::nullopt;
     QStringList names;
-    DirectoryReader reader(directory);
-    while (reader.Next()) {
-        const QString name = reader.Name();
-        if (!matcher.Matches(name)) {
-            continue;
-        }
-        const bool hidden = name.startsWith(QLatin1Char('.'));
-        switch (filter) {
-        case ListFilter::Everything:
-            break;
-        case ListFilter::OrdinaryFiles:
-            if (hidden || !reader.IsRegularFile()) {
-                continue;
-            }
-            break;
-        case ListFilter::Directories:
-            if (hidden || !reader.IsDirectory()) {
-                continue;
-            }
-            break;
+    ScanListing(listing, filter, [&](QString&& name, const DirectoryReader& reader) {
+        if (probed && !probe->found && probed->Matches(QStringView(name))) {
+            probe->found = true;
         }
         if (undecodable != nullptr && !reader.NameIsText()) {
             undecodable->append(reader.EscapedName());
-            continue;
+        } else {
+            names.append(std::move(name));
         }
-        names.append(name);
-    }
+        return true;
+    });
     return names;
 }
 
+bool ListsAny(const QString& pattern, ListFilter filter) {
+    const ListingPattern listing = SplitPattern(pattern);
+    if (listing.directory.isEmpty()) {
+        return false;
+    }
+    if (ExactEntryPasses(listing, filter)) {
+        return true;
+    }
+    bool any = false;
+    ScanListing(listing, filter, [&](QString&&, const DirectoryReader&) {
+        any = true;
+        return false;
+    });
+    return any;
+}
+
 bool WildcardMatch(const QString& name, const QString& pattern) {
-    return WildcardPattern(pattern).Matches(name);
+    return WildcardPattern(pattern).Matches(QStringView(name));
 }
 
 QString CurrentDirectory() {

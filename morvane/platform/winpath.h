@@ -55,8 +55,22 @@ enum class ListFilter {
 // does not carry it. With `undecodable`, a matching entry whose name is not valid text in the
 // local encoding (which would come back as a name with replacement characters, found nowhere
 // on disk) is left out and its name appended there with its bytes escaped (EscapedBytes).
+//
+// With `probe`, the same pass also answers ListsAny for probe->names in that directory, for a
+// name pattern whose matches all match the listing's pattern too (a map file "base1.bsp"
+// beside the listing "*.bsp"): probe->found is set when an entry matches both and passes the
+// filter, valid text or not, and left as it was otherwise.
+struct ListingProbe {
+    QString names;
+    bool found = false;
+};
 QStringList ListDirectory(const QString& pattern, ListFilter filter,
-                          QStringList* undecodable = nullptr);
+                          QStringList* undecodable = nullptr, ListingProbe* probe = nullptr);
+
+// Whether ListDirectory(pattern, filter) would list any entry. A name without wildcards
+// that exists in its exact spelling costs one stat; otherwise the directory is read up to the
+// first entry that matches.
+bool ListsAny(const QString& pattern, ListFilter filter);
 
 // Whether a name matches a '*' / '?' wildcard pattern without regard to case ("*.*" matches
 // every name).

@@ -1,3 +1,4 @@
+#include "content/mapfiles.h"
 #include "content/maplist.h"
 #include "launch/launcheroptions.h"
 #include "launch/launchsettings.h"
@@ -139,6 +140,62 @@ TEST_F(MapChooserTest, UpdateAllMapsListsEverythingSortedAndKeepsTheText) {
     EXPECT_EQ(box.currentText(), "ModMap");
     EXPECT_EQ(box.toolTip(), "");
     EXPECT_EQ(frame.title(), "Map");
+}
+
+// The rebuild takes the map's place from its own listing instead of looking it up again; the
+// tool tip must come out as the look-up gives it, whichever directory holds the map.
+TEST_F(MapChooserTest, ToolTipAfterARebuildIsTheLookedUpOne) {
+    tree.write("mymod/maps/modmap.BSP");
+    tree.write("mymod/maps/sub/deep.bsp");
+    const ProgramState state;
+    MapChooser chooser = Chooser(state);
+    const struct {
+        const char* gameDir;
+        const char* text;
+        bool found;
+    } cases[] = {
+        {"mymod", "ModMap", true},   {"mymod", "MODMAP", true},  {"mymod", "zeta", true},
+        {"mymod", "q2dm1", false},   {"mymod", "Mod*", true},    {"mymod", "intro.cin", true},
+        {"mymod", "nothing", false}, {"baseq2", "Zeta", true},   {"baseq2", "ModMap", false},
+        {"BaseQ2", "base1", true},   {"empty", "ModMap", false}, {"mymod", "SUB\\Deep", true},
+        {"mymod", "sub/deep", true},
+    };
+    for (const auto& c : cases) {
+        gameDir = c.gameDir;
+        box.setEditText(c.text);
+        box.setToolTip("stale");
+        chooser.UpdateAllMaps();
+        EXPECT_EQ(box.toolTip().toStdString(), MapToolTip(PatchName(gameDir), c.text).toStdString())
+            << c.gameDir << " " << c.text;
+        EXPECT_EQ(!box.toolTip().isEmpty(), c.found) << c.gameDir << " " << c.text;
+    }
+}
+
+// While held, a text change looks nothing up; the rebuild or the release brings the tool tip
+// in step with the text once.
+TEST_F(MapChooserTest, HeldToolTipFollowsTheTextOnce) {
+    const ProgramState state;
+    MapChooser chooser = Chooser(state);
+    chooser.HoldToolTip();
+    box.setEditText("fight.dm2");
+    EXPECT_EQ(frame.title(), "Demo");
+    box.setEditText("ModMap");
+    EXPECT_EQ(frame.title(), "Map");
+    EXPECT_EQ(box.toolTip(), "");
+    chooser.UpdateAllMaps();
+    EXPECT_TRUE(box.toolTip().startsWith("'ModMap' created on "));
+    box.setToolTip("kept");
+    chooser.ReleaseToolTip();
+    EXPECT_EQ(box.toolTip(), "kept"); // nothing left to look up
+
+    chooser.HoldToolTip();
+    box.setEditText("intro.cin");
+    EXPECT_EQ(frame.title(), "Cin");
+    EXPECT_EQ(box.toolTip(), "kept");
+    chooser.ReleaseToolTip();
+    EXPECT_TRUE(box.toolTip().startsWith("'intro.cin' created on "));
+    box.setEditText("Zeta");
+    EXPECT_TRUE(box.toolTip().startsWith("'Zeta' created on "));
 }
 
 TEST_F(MapChooserTest, RefreshCommandsListOneDirectoryAndClearTheText) {

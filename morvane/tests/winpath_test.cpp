@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using platform::ListDirectory;
 using platform::ListFilter;
 using platform::ResolvePath;
@@ -117,6 +120,47 @@ TEST_F(WinPathTest, ListingFiltersAndWildcards) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Sorted(ListDirectory(c.pattern, c.filter)), c.expected) << c.pattern;
+    }
+}
+
+// ListsAny answers whether the listing would hold anything; it takes shortcuts (the exact
+// spelling first, names of plain ASCII compared as bytes) that must not change the answer.
+TEST_F(WinPathTest, ListsAnyAgreesWithTheListing) {
+    const CurrentDirectoryScope scope(root_);
+    WriteTestFile(root_, "Quake2/BaseQ2/Maps/\u00c4rger.bsp");
+    WriteTestFile(root_, "Quake2/BaseQ2/Maps/\u212aelvin.bsp"); // KELVIN SIGN folds to 'k'
+    WriteTestFile(root_, "Quake2/BaseQ2/Maps/Twin.bsp");
+    QDir(root_).mkpath("Quake2/BaseQ2/Maps/twin.bsp");
+    // A name that is not UTF-8: it reads as one replacement character before ".bsp".
+    const QByteArray undecodable = QFile::encodeName(root_) + "/Quake2/BaseQ2/Maps/\xff.bsp";
+    ::close(::open(undecodable.constData(), O_CREAT | O_WRONLY, 0644));
+    const struct {
+        const char* pattern;
+        ListFilter filter;
+        bool expected;
+    } cases[] = {
+        {"quake2\\baseq2\\maps\\q2dm1.BSP", ListFilter::OrdinaryFiles, true},
+        {"quake2\\baseq2\\maps\\Q2DM1.bsp", ListFilter::OrdinaryFiles, true},
+        {"quake2\\baseq2\\maps\\q2dm2.bsp", ListFilter::OrdinaryFiles, false},
+        {"quake2\\baseq2\\maps\\Q2DM?.*", ListFilter::OrdinaryFiles, true},
+        {"quake2\\baseq2\\maps\\\u00e4RGER.BSP", ListFilter::OrdinaryFiles, true},
+        {"quake2\\baseq2\\maps\\KELVIN.bsp", ListFilter::OrdinaryFiles, true},
+        {"quake2\\baseq2\\maps\\?.bsp", ListFilter::OrdinaryFiles, true},
+        {"quake2\\baseq2\\maps\\twin.bsp", ListFilter::OrdinaryFiles, true},
+        {"quake2\\baseq2\\maps\\Twin.bsp", ListFilter::Directories, true},
+        {"quake2\\baseq2\\maps\\.", ListFilter::Everything, false},
+        {"quake2\\baseq2\\..", ListFilter::Everything, false},
+        {"quake2\\.hidden", ListFilter::OrdinaryFiles, false},
+        {"quake2\\.HIDDEN", ListFilter::Everything, true},
+        {"quake2\\broken", ListFilter::Everything, true},
+        {"quake2\\broken", ListFilter::OrdinaryFiles, false},
+        {"quake2\\LINK", ListFilter::Directories, true},
+        {"quake2\\missing\\x.bsp", ListFilter::Everything, false},
+    };
+    for (const auto& c : cases) {
+        const QString pattern = QString::fromUtf8(c.pattern);
+        EXPECT_EQ(platform::ListsAny(pattern, c.filter), c.expected) << c.pattern;
+        EXPECT_EQ(!ListDirectory(pattern, c.filter).isEmpty(), c.expected) << c.pattern;
     }
 }
 

@@ -236,6 +236,7 @@ bool frmMain::Form_Load() {
             program_.DebugLog(QStringLiteral("setting up edit config menu"));
             FindConf();
         }
+        maps_->HoldToolTip();
         LoadStuff();
         if (!program_.HiddenStart) {
             LoadAddressBook();
@@ -249,6 +250,7 @@ bool frmMain::Form_Load() {
             QCoreApplication::processEvents();
             UpdateAllMaps();
         }
+        maps_->ReleaseToolTip();
         ProcessCommandLine();
         if (ended_) {
             splash_.reset();

@@ -10,6 +10,8 @@
 #include <QGroupBox>
 #include <QSignalBlocker>
 
+#include <utility>
+
 MapChooser::MapChooser(MapComboBox* cboMapName, QGroupBox* fraMapName, const ProgramState& state,
                        const LauncherOptions& options, std::function<QString()> patchName)
     : cboMapName_(cboMapName), fraMapName_(fraMapName), state_(state), options_(options),
@@ -21,18 +23,26 @@ MapChooser::MapChooser(MapComboBox* cboMapName, QGroupBox* fraMapName, const Pro
 void MapChooser::UpdateAllMaps() {
     const WindowBusy busy(cboMapName_);
     const QString text = cboMapName_->currentText();
+    const QString patchName = patchName_();
+    // The listing notes where the map's file lies, so the tool tip needs no second look.
+    MapFileSeen seen{text + QStringLiteral(".bsp"), QString(), std::nullopt, std::nullopt};
     {
         // Emptying the text and putting it back would look the map up on disk twice for the
         // caption and tool tip; they follow the text the box ends with, for the game
         // directory of now (an empty text, never changed, leaves them as they are).
         const QSignalBlocker quiet(cboMapName_);
         cboMapName_->clearMaps();
-        cboMapName_->setMaps(AllMaps(state_, patchName_(), options_.AddIDMaps));
+        cboMapName_->setMaps(
+            AllMaps(state_, patchName, options_.AddIDMaps, text.isEmpty() ? nullptr : &seen));
         SortMaps();
         cboMapName_->setEditText(text);
     }
-    if (!text.isEmpty())
-        cboMapName_Change();
+    if (!text.isEmpty()) {
+        const QString shown = cboMapName_->currentText();
+        fraMapName_->setTitle(MapFrameCaption(shown));
+        cboMapName_->setToolTip(MapToolTip(patchName_(), shown, seen));
+        toolTipPending_ = false;
+    }
 }
 
 std::optional<bool> MapChooser::AddMaps(QString& dirToUse) {
@@ -77,7 +87,21 @@ void MapChooser::cboMapName_Change() {
 }
 
 void MapChooser::SetMapToolTip() {
+    if (toolTipHeld_) {
+        toolTipPending_ = true;
+        return;
+    }
     cboMapName_->setToolTip(MapToolTip(patchName_(), cboMapName_->currentText()));
+}
+
+void MapChooser::HoldToolTip() {
+    toolTipHeld_ = true;
+}
+
+void MapChooser::ReleaseToolTip() {
+    toolTipHeld_ = false;
+    if (std::exchange(toolTipPending_, false))
+        SetMapToolTip();
 }
 
 void MapChooser::cboMapName_LostFocus() {

@@ -40,6 +40,11 @@ class MapChooser {
     // The map text changed (typed or set by the program): frame caption and tool tip.
     void cboMapName_Change();
     void SetMapToolTip();
+    // Between these two, as while the window starts, a changed map text sets the frame caption
+    // at once but leaves its tool tip, which looks the map up on disk, to the next
+    // UpdateAllMaps, or to ReleaseToolTip when none came.
+    void HoldToolTip();
+    void ReleaseToolTip();
     // The map box lost the focus: its text loses leading and trailing blanks.
     void cboMapName_LostFocus();
 
@@ -53,4 +58,6 @@ class MapChooser {
     const ProgramState& state_;
     const LauncherOptions& options_;
     std::function<QString()> patchName_;
+    bool toolTipHeld_ = false;
+    bool toolTipPending_ = false;
 };
