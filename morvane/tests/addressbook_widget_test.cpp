@@ -85,10 +85,11 @@ TEST_F(AddressBookDialogTest, AddChecksTheAliasBeforeTheAddress) {
         auto* name = window->findChild<QLineEdit*>("txtNewName");
         auto* address = window->findChild<QLineEdit*>("txtNewAddress");
         auto* ok = window->findChild<QPushButton*>("cmdOK");
+        // The window's own focus child: the window may not be active yet on a loaded machine.
         QTest::keyClick(name, Qt::Key_Return);
-        EXPECT_TRUE(address->hasFocus());
+        EXPECT_EQ(window->focusWidget(), address);
         QTest::keyClick(address, Qt::Key_Return);
-        EXPECT_TRUE(ok->hasFocus());
+        EXPECT_EQ(window->focusWidget(), ok);
         address->setText("3.3.3.3");
         ok->click();
         name->setText(" new one ");
