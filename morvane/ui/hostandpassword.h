@@ -32,8 +32,6 @@ class HostAndPassword {
     void applyPasswordAndHost(const LaunchSettings& settings);
     void applyOldHost(const LaunchSettings& settings);
 
-    const QString& OldcboHostName() const { return OldcboHostName_; }
-
     // Multiplayer on or off: the clear button and the password follow it.
     void EnableForMultiPlayer(bool on);
 
