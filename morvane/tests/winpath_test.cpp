@@ -163,6 +163,8 @@ TEST_F(WinPathTest, ListsAnyAgreesWithTheListing) {
         EXPECT_EQ(platform::ListsAny(pattern, c.filter), c.expected) << c.pattern;
         EXPECT_EQ(!ListDirectory(pattern, c.filter).isEmpty(), c.expected) << c.pattern;
     }
+    // The temporary directory removes its files by their decoded names, which miss this one.
+    ::unlink(undecodable.constData());
 }
 
 // A directory that may be searched but not read lists nothing, as on Windows a directory
