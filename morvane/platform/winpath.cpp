@@ -9,6 +9,11 @@
 #include <optional>
 #include <vector>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -259,8 +264,20 @@ void ScanListing(const ListingPattern& listing, ListFilter filter, Found found) 
     }
 }
 
+// Whether the listing could read the directory: a directory that may be searched but not
+// read yields an entry to a stat and none to a listing.
+bool CanListDirectory(const QString& directory) {
+#ifdef Q_OS_UNIX
+    return ::faccessat(AT_FDCWD, QFile::encodeName(directory).constData(), R_OK, AT_EACCESS) == 0;
+#else
+    Q_UNUSED(directory);
+    return true;
+#endif
+}
+
 // Whether the exact spelling of a name without wildcards names an entry that passes the
-// filter: one stat (following a link, as the listing judges a link by its target).
+// filter in a directory the listing could read: one stat (following a link, as the listing
+// judges a link by its target), and when it passes, one access check of the directory.
 bool ExactEntryPasses(const ListingPattern& listing, ListFilter filter) {
     const QString& name = listing.names;
     if (name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?')) ||
@@ -272,15 +289,19 @@ bool ExactEntryPasses(const ListingPattern& listing, ListFilter filter) {
         return false;
     }
     const QFileInfo entry(JoinPath(listing.directory, name));
+    bool passes = false;
     switch (filter) {
     case ListFilter::Everything:
-        return entry.exists();
+        passes = entry.exists();
+        break;
     case ListFilter::OrdinaryFiles:
-        return !name.startsWith(QLatin1Char('.')) && entry.isFile();
+        passes = !name.startsWith(QLatin1Char('.')) && entry.isFile();
+        break;
     case ListFilter::Directories:
-        return !name.startsWith(QLatin1Char('.')) && entry.isDir();
+        passes = !name.startsWith(QLatin1Char('.')) && entry.isDir();
+        break;
     }
-    return false;
+    return passes && CanListDirectory(listing.directory);
 }
 
 } // namespace

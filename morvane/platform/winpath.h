@@ -68,8 +68,8 @@ QStringList ListDirectory(const QString& pattern, ListFilter filter,
                           QStringList* undecodable = nullptr, ListingProbe* probe = nullptr);
 
 // Whether ListDirectory(pattern, filter) would list any entry. A name without wildcards
-// that exists in its exact spelling costs one stat; otherwise the directory is read up to the
-// first entry that matches.
+// that exists in its exact spelling costs one stat and an access check of its directory;
+// otherwise the directory is read up to the first entry that matches.
 bool ListsAny(const QString& pattern, ListFilter filter);
 
 // Whether a name matches a '*' / '?' wildcard pattern without regard to case ("*.*" matches

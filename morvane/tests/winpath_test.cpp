@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using platform::ListDirectory;
@@ -162,6 +163,43 @@ TEST_F(WinPathTest, ListsAnyAgreesWithTheListing) {
         EXPECT_EQ(platform::ListsAny(pattern, c.filter), c.expected) << c.pattern;
         EXPECT_EQ(!ListDirectory(pattern, c.filter).isEmpty(), c.expected) << c.pattern;
     }
+    // The temporary directory removes its files by their decoded names, which miss this one.
+    ::unlink(undecodable.constData());
+}
+
+// A directory that may be searched but not read lists nothing, as on Windows a directory
+// the user may not list: nothing in it is found, not even a name in its exact spelling.
+TEST_F(WinPathTest, NothingIsFoundInADirectoryThatCannotBeRead) {
+    const CurrentDirectoryScope scope(root_);
+    WriteTestFile(root_, "Quake2/locked/pak0.pak");
+    QDir(root_).mkpath("Quake2/locked/maps");
+    const QByteArray locked = QFile::encodeName(root_ + "/Quake2/locked");
+    ASSERT_EQ(::chmod(QFile::encodeName(root_).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(locked.constData(), 0311), 0);
+    const struct {
+        const char* name;
+        ListFilter filter;
+    } cases[] = {
+        {"pak0.pak", ListFilter::Everything},
+        {"pak0.pak", ListFilter::OrdinaryFiles},
+        {"maps", ListFilter::Directories},
+    };
+    const auto look = [&] {
+        for (const auto& c : cases) {
+            const QString pattern = QStringLiteral("Quake2\\locked\\") + c.name;
+            EXPECT_TRUE(ListDirectory(pattern, c.filter).isEmpty()) << c.name;
+            EXPECT_FALSE(platform::ListsAny(pattern, c.filter)) << c.name;
+        }
+    };
+    // Root reads every directory: look as an ordinary user does.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::seteuid(65534), 0);
+        look();
+        ASSERT_EQ(::seteuid(0), 0);
+    } else {
+        look();
+    }
+    ::chmod(locked.constData(), 0755);
 }
 
 TEST(WildcardMatchTest, Table) {
