@@ -10,6 +10,10 @@
 
 #include <cstdio>
 
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
 namespace {
 
 QStringList Sorted(QStringList list) {
@@ -73,6 +77,11 @@ TEST(MapList, NamesNotValidInTheLocalEncodingAreLeftOutAndLogged) {
     std::FILE* file = std::fopen(badFile.constData(), "w");
     ASSERT_NE(file, nullptr);
     std::fclose(file);
+    // The tree removes its files by their decoded names, which miss this one.
+    struct RemoveOnExit {
+        QByteArray path;
+        ~RemoveOnExit() { ::unlink(path.constData()); }
+    } removeBadFile{badFile};
     tree.write("baseq2/pak0.pak", PakFile({"maps/q2dm1.bsp", "maps/bad\xff.bsp"}));
     QFile::remove(ProgramState::DebugLogPath());
     ProgramState state;
