@@ -4,6 +4,7 @@
 #include "ui/rightclickmenu.h"
 #include "ui/serversettings.h"
 
+#include "support/changedsettings.h"
 #include "support/launchwindowfixture.h"
 
 #include "ui_frmmain.h"
@@ -351,44 +352,7 @@ TEST_F(LaunchWindowTest, ApplySetsTheControlsInTheOrderOfTheSettings) {
         else
             QObject::connect(static_cast<QAbstractButton*>(w), &QAbstractButton::toggled, w, note);
     }
-    LaunchSettings s = window->snapshot();
-    s.cboMapName = "q2dm3";
-    s.cboPatchName = "ctf";
-    s.cboAddidCommand = "+set a 1";
-    s.chkMPOptions = 0;
-    s.chkCloseOnRun = 0;
-    s.ListenServer = false;
-    s.DedicatedServer = true;
-    s.chkPassword = 1;
-    s.txtPassword = "pw";
-    s.cboHostName = "srv";
-    s.optHost = {false, true};
-    s.txtMaxPlayers = "12";
-    s.txtFrag = "25";
-    s.txtTime = "30";
-    s.chkDMFlag[0] = 0;
-    s.chkExtraDMFlag = 1;
-    s.txtExtraDMFlag = "3";
-    s.cboArmourGame = "ctf";
-    s.chkArmourGame = 0;
-    s.chkArmourBackDMFlags[0] = 1;
-    s.chkArmourCapture = 0;
-    s.chkArmourArena = 1;
-    s.txtArmourMaxTeamSize = "4";
-    s.txtArmourMaxNumTeams = "5";
-    s.txtMaxRunes = "6";
-    s.cboMADGame = "mad2";
-    s.chkMADGame = 0;
-    s.chkMADDMFlags[0] = 1;
-    s.chkMADCTF = 1;
-    s.chkMADCTFDMFlags[0] = 1;
-    s.txtMAD_MOTD = "mad.txt";
-    s.txtMAD_MapFile = "madmaps";
-    s.cboEntitiesGame = "ent";
-    s.chkEntitiesGame = 0;
-    s.chkEntRandomMaps = 1;
-    s.txtEntMOTD = "ent.txt";
-    s.txtEnt_MapsFile = "entmaps";
+    const LaunchSettings s = EveryLaunchSettingChanged();
     window->apply(s);
     EXPECT_EQ(changed, order);
 }

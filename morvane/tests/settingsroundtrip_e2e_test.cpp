@@ -4,6 +4,7 @@
 #include "platform/settingsstore.h"
 #include "ui/frmmain.h"
 
+#include "support/changedsettings.h"
 #include "support/fakequaketree.h"
 #include "support/scriptedprompter.h"
 
@@ -89,45 +90,10 @@ TEST_F(SettingsRoundTripTest, EverythingSetBeforeANormalCloseIsBackAtTheNextStar
         EXPECT_FALSE(first->options().AddIDMaps);
         EXPECT_EQ(first->options().AlwaysIncCommand, "exec \"custom.cfg\"");
 
-        LaunchSettings s;
-        s.cboMapName = "q2dm3";
-        s.cboPatchName = "ctf";
-        s.cboAddidCommand = "+set hostname \"My Server\"";
-        s.cboAddidCommandList = {"+set a 1", "+set b 2"};
-        s.chkCloseOnRun = 0;
-        s.ListenServer = false;
-        s.DedicatedServer = true;
-        s.chkPassword = 1;
-        s.txtPassword = "secret";
-        s.cboHostName = "Frag Hall";
-        s.cboHostNameList = {"Frag Hall", "Elsewhere"};
-        s.txtMaxPlayers = "12";
-        s.txtFrag = "25";
-        s.txtTime = "30";
-        s.chkDMFlag = {0, 1, 1, 0, 1, 1, 1, 0, 1, 0, 0, 1, 1, 0, 0, 1};
-        s.chkExtraDMFlag = 1;
-        s.txtExtraDMFlag = "3";
-        s.OldcboHostName = "Old Hall";
-        s.cboArmourGame = "ctf";
-        s.chkArmourGame = 0;
-        s.chkArmourBackDMFlags = {1, 0, 1};
-        s.chkArmourCapture = 0;
-        s.chkArmourArena = 1;
-        s.txtArmourMaxTeamSize = "4";
-        s.txtArmourMaxNumTeams = "5";
-        s.txtMaxRunes = "6";
-        s.cboMADGame = "mad2";
-        s.chkMADGame = 0;
-        s.chkMADDMFlags = {1, 0, 0, 1, 1};
-        s.chkMADCTF = 1;
-        s.chkMADCTFDMFlags = {1, 0, 1, 1};
-        s.txtMAD_MOTD = "mad.txt";
-        s.txtMAD_MapFile = "madmaps";
-        s.cboEntitiesGame = "Flamé";
-        s.chkEntitiesGame = 0;
-        s.chkEntRandomMaps = 1;
-        s.txtEntMOTD = "ent.txt";
-        s.txtEnt_MapsFile = "entmaps";
+        // A hosted multiplayer game, so that the caption of Run shows the stored game type.
+        LaunchSettings s = EveryLaunchSettingChanged();
+        s.chkMPOptions = 1;
+        s.optHost = {true, false};
         first->apply(s);
         LauncherOptions& o = first->options();
         o.CheckAllErrors = false;
