@@ -1,6 +1,7 @@
 #include "launch/programstate.h"
 #include "persist/storedsettings.h"
 #include "platform/settingsstore.h"
+#include "support/changedsettings.h"
 #include "support/filesizelimit.h"
 #include "support/temptree.h"
 
@@ -38,47 +39,7 @@ class StoredSettingsTest : public testing::Test {
     // Every setting and option away from its first-start value.
     static StoredSettings Changed() {
         StoredSettings s;
-        LaunchSettings& l = s.settings;
-        l.cboMapName = "q2dm3";
-        l.cboPatchName = "ctf";
-        l.cboAddidCommand = "+set hostname \"My Server\"";
-        l.cboAddidCommandList = {"+set a 1", "+set b 2"};
-        l.chkMPOptions = 0;
-        l.chkCloseOnRun = 2;
-        l.ListenServer = false;
-        l.DedicatedServer = true;
-        l.chkPassword = 1;
-        l.txtPassword = "pässwörd";
-        l.cboHostName = "Frag Hall";
-        l.cboHostNameList = {"Frag Hall", "Other", "Third"};
-        l.optHost = {false, true};
-        l.txtMaxPlayers = "12";
-        l.txtFrag = "25";
-        l.txtTime = "30";
-        l.chkDMFlag = {0, 0, 1, 0, 0, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1, 2};
-        l.chkExtraDMFlag = 1;
-        l.txtExtraDMFlag = "0.5";
-        l.OldcboHostName = "Old Hall";
-        l.cboArmourGame = "arm";
-        l.chkArmourGame = 0;
-        l.chkArmourBackDMFlags = {1, 0, 1};
-        l.chkArmourCapture = 0;
-        l.chkArmourArena = 1;
-        l.txtArmourMaxTeamSize = "4";
-        l.txtArmourMaxNumTeams = "5";
-        l.txtMaxRunes = "6";
-        l.cboMADGame = "mad2";
-        l.chkMADGame = 0;
-        l.chkMADDMFlags = {1, 1, 0, 1, 1};
-        l.chkMADCTF = 1;
-        l.chkMADCTFDMFlags = {1, 0, 0, 1};
-        l.txtMAD_MOTD = "mad.txt";
-        l.txtMAD_MapFile = "madmaps";
-        l.cboEntitiesGame = "ent";
-        l.chkEntitiesGame = 0;
-        l.chkEntRandomMaps = 1;
-        l.txtEntMOTD = "ent.txt";
-        l.txtEnt_MapsFile = "entmaps";
+        s.settings = EveryLaunchSettingChanged();
         LauncherOptions& o = s.options;
         o.CheckAllErrors = false;
         o.AlwaysIncCommand = "exec \"custom.cfg\"";
@@ -156,7 +117,7 @@ TEST_F(StoredSettingsTest, KeysAndValueFormsInTheStore) {
         {"Settings/MaxPlayers", "12"},
         {"Settings/GameDir", "ctf"},
         {"Settings/Multiplayer", "0"},
-        {"Settings/CloseOnRun", "2"},
+        {"Settings/CloseOnRun", "0"},
         {"Settings/ServerType", "True"},
         {"Settings/HostType", "False"},
         {"Settings/UsePassword", "1"},
