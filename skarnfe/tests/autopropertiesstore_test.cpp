@@ -4,6 +4,7 @@
 #include "platform/profilefile.h"
 
 #include "support/printers.h"
+#include "support/testfiles.h"
 #include <QFile>
 #include <QSignalSpy>
 
@@ -67,10 +68,6 @@ class StoreTest : public testing::Test {
     static QList<platform::ProfilePair> Section() {
         return platform::ReadProfileSection(Path(), "settings");
     }
-    QByteArray FileText() const {
-        QFile file(Path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
     QStringList log;
     Probe owner{nullptr, "frmMain", &log};
@@ -93,12 +90,12 @@ TEST_F(StoreTest, SavesInComponentOrderWithDefaultsOnlyForBooleansAndEnumeration
 
     store.Save();
 
-    EXPECT_EQ(FileText(), "[settings]\r\n"
-                          "frmMain.Left=5\r\n"
-                          "Second.Checked=True\r\n"
-                          "Second.Text=''it'#39's''\r\n"
-                          "First.Checked=False\r\n"
-                          "First.State=Unchecked\r\n");
+    EXPECT_EQ(ReadTestFile(Path()), "[settings]\r\n"
+                                    "frmMain.Left=5\r\n"
+                                    "Second.Checked=True\r\n"
+                                    "Second.Text=''it'#39's''\r\n"
+                                    "First.Checked=False\r\n"
+                                    "First.State=Unchecked\r\n");
     EXPECT_TRUE(store.SavedSinceRestore());
 }
 

@@ -1,5 +1,6 @@
 #include "launch/batchfile.h"
 #include "platform/frontenderror.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,11 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 TEST(BatchFile, ReplacesAnEarlierFileWithOneCrLfLine) {
     QTemporaryDir dir;
@@ -24,7 +20,7 @@ TEST(BatchFile, ReplacesAnEarlierFileWithOneCrLfLine) {
 
     WriteBatchFile(path, "quake.exe +skill 1 -game skarn +map ");
 
-    EXPECT_EQ(ReadAll(path), QByteArray("quake.exe +skill 1 -game skarn +map \r\n"));
+    EXPECT_EQ(ReadTestFile(path), QByteArray("quake.exe +skill 1 -game skarn +map \r\n"));
 }
 
 TEST(BatchFile, CreateFailureIsAnInputOutputError) {

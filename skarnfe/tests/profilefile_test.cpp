@@ -2,6 +2,7 @@
 #include "platform/profilefile.h"
 
 #include "support/printers.h"
+#include "support/testfiles.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,17 +16,6 @@ namespace {
 
 using platform::ProfilePair;
 
-void WriteFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 TEST(ProfileFile, BareNamesLiveInTheConfigDirectory) {
     EXPECT_EQ(platform::ProfileFilePath("Pelm.ini"),
               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -36,16 +26,16 @@ TEST(ProfileFile, BareNamesLiveInTheConfigDirectory) {
 TEST(ProfileFile, ReadsLikeTheWindowsProfileFunctions) {
     QTemporaryDir dir;
     const QString path = dir.filePath("Pelm.ini");
-    WriteFile(path, "[other]\r\nEdit1.Text='x'\r\n"
-                    "[Settings]\r\n"
-                    "  IntEdit1.Text = ''1''  \r\n"
-                    "Edit1.Text=''it'#39's''\n"
-                    "Edit2.Text=\"quoted\"\r\n"
-                    "editExtra.Text='lop-sided\r\n"
-                    "no key here\r\n"
-                    "intedit1.text=''9''\r\n"
-                    "CheckBox1.Checked=\r\n"
-                    "[settings]\r\nCheckBox2.Checked=True\r\n");
+    WriteTestFile(path, "[other]\r\nEdit1.Text='x'\r\n"
+                        "[Settings]\r\n"
+                        "  IntEdit1.Text = ''1''  \r\n"
+                        "Edit1.Text=''it'#39's''\n"
+                        "Edit2.Text=\"quoted\"\r\n"
+                        "editExtra.Text='lop-sided\r\n"
+                        "no key here\r\n"
+                        "intedit1.text=''9''\r\n"
+                        "CheckBox1.Checked=\r\n"
+                        "[settings]\r\nCheckBox2.Checked=True\r\n");
     const QList<ProfilePair> expected{
         {"IntEdit1.Text", "'1'"},         {"Edit1.Text", "'it'#39's'"}, {"Edit2.Text", "quoted"},
         {"editExtra.Text", "'lop-sided"}, {"intedit1.text", "'1'"},     {"CheckBox1.Checked", ""},
@@ -61,11 +51,11 @@ TEST(ProfileFile, EveryLineEndEndsALine) {
     const QString path = dir.filePath("Pelm.ini");
     const QList<ProfilePair> expected{{"Edit1.Text", "'a'"}, {"IntEdit1.Text", "'1'"}};
     for (const QByteArray end : {"\r\n", "\n", "\r"}) {
-        WriteFile(path, "[settings]" + end + "Edit1.Text=''a''" + end + "IntEdit1.Text=''1''" +
-                            end + "[other]" + end + "x=1" + end);
+        WriteTestFile(path, "[settings]" + end + "Edit1.Text=''a''" + end + "IntEdit1.Text=''1''" +
+                                end + "[other]" + end + "x=1" + end);
         EXPECT_EQ(platform::ReadProfileSection(path, "settings"), expected) << end.toHex().data();
     }
-    WriteFile(path, "[settings]\rEdit1.Text=''a''\r\nIntEdit1.Text=''1''");
+    WriteTestFile(path, "[settings]\rEdit1.Text=''a''\r\nIntEdit1.Text=''1''");
     EXPECT_EQ(platform::ReadProfileSection(path, "settings"), expected);
 }
 
@@ -78,7 +68,7 @@ TEST(ProfileFile, ManyKeysAndTheirDuplicates) {
         text += "Key" + QByteArray::number(i) + ".Text=''" + QByteArray::number(i) + "''\r\n";
     for (int i = 0; i < 50000; ++i)
         text += "KEY" + QByteArray::number(i) + ".text=x\r\n";
-    WriteFile(path, text);
+    WriteTestFile(path, text);
     const QList<ProfilePair> pairs = platform::ReadProfileSection(path, "settings");
     ASSERT_EQ(pairs.size(), 100000);
     EXPECT_EQ(pairs[49999], ProfilePair("Key49999.Text", "'49999'"));
@@ -89,16 +79,16 @@ TEST(ProfileFile, ReplacesTheSectionAndKeepsTheRest) {
     QTemporaryDir dir;
     const QString path = dir.filePath("sub/Pelm.ini");
     ASSERT_TRUE(platform::ReplaceProfileSection(path, "settings", {{"Edit1.Text", "'a'"}}));
-    EXPECT_EQ(ReadFile(path), "[settings]\r\nEdit1.Text='a'\r\n");
+    EXPECT_EQ(ReadTestFile(path), "[settings]\r\nEdit1.Text='a'\r\n");
 
-    WriteFile(path, "[SETTINGS]\r\nEdit1.Text='a'\r\n[other]\r\nkey=1\r\n");
+    WriteTestFile(path, "[SETTINGS]\r\nEdit1.Text='a'\r\n[other]\r\nkey=1\r\n");
     ASSERT_TRUE(platform::ReplaceProfileSection(path, "settings",
                                                 {{"IntEdit1.Text", "''1''"}, {"B.C", "False"}}));
-    EXPECT_EQ(ReadFile(path), "[other]\r\nkey=1\r\n[settings]\r\nIntEdit1.Text=''1''\r\n"
-                              "B.C=False\r\n");
+    EXPECT_EQ(ReadTestFile(path), "[other]\r\nkey=1\r\n[settings]\r\nIntEdit1.Text=''1''\r\n"
+                                  "B.C=False\r\n");
 
     ASSERT_TRUE(platform::ReplaceProfileSection(path, "settings", {}));
-    EXPECT_EQ(ReadFile(path), "[other]\r\nkey=1\r\n");
+    EXPECT_EQ(ReadTestFile(path), "[other]\r\nkey=1\r\n");
 }
 
 // Lines outside the rewritten section stay byte for byte: other code pages, odd line ends, a
@@ -109,11 +99,11 @@ TEST(ProfileFile, OtherLinesAreKeptByteForByte) {
     QByteArray others;
     while (others.size() < 64 * 1024)
         others += "[J\xf6rg]\r\nname=J\xf6rg \xe9t\xe9\n; \x80\xff\rkey = value  \r\n";
-    WriteFile(path, others + "[settings]\r\nold=1\r\n[after]\nlast=\xf6");
+    WriteTestFile(path, others + "[settings]\r\nold=1\r\n[after]\nlast=\xf6");
     ASSERT_TRUE(
         platform::ReplaceProfileSection(path, "settings", {{"Edit1.Text", "''J\u00f6rg''"}}));
-    EXPECT_EQ(ReadFile(path), others + "[after]\nlast=\xf6\r\n[settings]\r\n" +
-                                  QString("Edit1.Text=''J\u00f6rg''").toLocal8Bit() + "\r\n");
+    EXPECT_EQ(ReadTestFile(path), others + "[after]\nlast=\xf6\r\n[settings]\r\n" +
+                                      QString("Edit1.Text=''J\u00f6rg''").toLocal8Bit() + "\r\n");
 }
 
 // Only a regular file is read, and only up to a bound; neither reading nor writing hangs on
@@ -151,18 +141,18 @@ TEST(ProfileFile, OnlyBoundedRegularFilesAreRead) {
 TEST(ProfileFile, WritesThroughASymbolicLink) {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
-    WriteFile(dir.filePath("real/Pelm.ini"), "[other]\r\nk=1\r\n");
+    WriteTestFile(dir.filePath("real/Pelm.ini"), "[other]\r\nk=1\r\n");
     ASSERT_TRUE(QFile::link("real/Pelm.ini", dir.filePath("Pelm.ini")));
     ASSERT_TRUE(
         platform::ReplaceProfileSection(dir.filePath("Pelm.ini"), "settings", {{"a.b", "True"}}));
     EXPECT_TRUE(QFileInfo(dir.filePath("Pelm.ini")).isSymLink());
-    EXPECT_EQ(ReadFile(dir.filePath("real/Pelm.ini")),
+    EXPECT_EQ(ReadTestFile(dir.filePath("real/Pelm.ini")),
               "[other]\r\nk=1\r\n[settings]\r\na.b=True\r\n");
 }
 
 TEST(ProfileFile, UnwritableFileFails) {
     QTemporaryDir dir;
-    WriteFile(dir.filePath("file"), "x");
+    WriteTestFile(dir.filePath("file"), "x");
     EXPECT_FALSE(platform::ReplaceProfileSection(dir.filePath("file/Pelm.ini"), "s", {{"a", "b"}}));
 }
 

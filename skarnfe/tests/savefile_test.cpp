@@ -1,6 +1,7 @@
 #include "platform/savefile.h"
 
 #include "support/printers.h"
+#include "support/testfiles.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,17 +50,6 @@ QString WhyNoPrivateMounts() {
     return {};
 }
 
-void WriteFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // On a full disk neither Pelm.ini nor Skarn.bat is replaced by a short file: both stay byte for
 // byte, no temporary file is left, and the failure is reported as the front end reports it.
 TEST(SaveWholeFile, FullDiskKeepsTheOldFilesAndSaysSo) {
@@ -104,7 +94,7 @@ TEST(SaveWholeFile, WritablePelmInAReadOnlyDirectoryIsWrittenInPlace) {
     const QString dir = base.filePath("ro");
     ASSERT_TRUE(QDir().mkpath(dir));
     const QString path = dir + "/Pelm.ini";
-    WriteFile(path, "[settings]\r\nEdit1.Text=''old''\r\n");
+    WriteTestFile(path, "[settings]\r\nEdit1.Text=''old''\r\n");
     if (!runAs.isEmpty()) {
         ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
     }
@@ -120,7 +110,7 @@ TEST(SaveWholeFile, WritablePelmInAReadOnlyDirectoryIsWrittenInPlace) {
     QFile::setPermissions(dir, readOnly | QFile::WriteOwner);
 
     EXPECT_EQ(pelm.lines.value(0), "written") << pelm.errors.toStdString();
-    EXPECT_EQ(ReadFile(path), "[settings]\r\nTimer1.Interval=2000\r\n");
+    EXPECT_EQ(ReadTestFile(path), "[settings]\r\nTimer1.Interval=2000\r\n");
     EXPECT_EQ(bat.lines.value(0), "File access denied") << bat.errors.toStdString();
     EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{"Pelm.ini"});
