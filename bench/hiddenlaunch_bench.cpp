@@ -5,6 +5,7 @@
 // Counters: the floor time and the ratio of the launch to it, and the same ratio of the CPU
 // time the two programs used (less disturbed by other load on the machine). The map list is not
 // built in a hidden start, so the time should not grow with the number of maps.
+#include "floortimes.h"
 #include "installationgenerator.h"
 
 #include <QFile>
@@ -19,12 +20,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
-
 // User and system time of the children waited for so far.
 double ChildrenCpuSeconds() {
     rusage usage{};
@@ -38,8 +33,7 @@ void BM_HiddenLaunch(benchmark::State& state) {
     const QString root = CachedInstallation(int(state.range(0)), "#!/bin/sh\n: > started\n");
     const QString started = root + QStringLiteral("/started");
     const QStringList arguments{"/path:" + root, "/map:q2dm1", "/go:now", "/end", "/dontsave"};
-    Clock::duration launch{};
-    Clock::duration floor{};
+    FloorTimes times;
     double floorCpu = 0;
     double launchCpu = 0;
     for (auto _ : state) {
@@ -64,15 +58,11 @@ void BM_HiddenLaunch(benchmark::State& state) {
         morvane.waitForFinished(30000);
         floorCpu += cpuBetween - cpuBefore;
         launchCpu += ChildrenCpuSeconds() - cpuBetween;
-        floor += launchStart - floorStart;
-        launch += engineStarted - launchStart;
-        state.SetIterationTime(Seconds(engineStarted - launchStart));
+        times.Add(state, launchStart - floorStart, engineStarted - launchStart);
     }
-    if (state.iterations() > 0) {
-        state.counters["floor_ms"] = 1000 * Seconds(floor) / double(state.iterations());
-        state.counters["x_floor"] = Seconds(launch) / Seconds(floor);
+    times.Report(state);
+    if (state.iterations() > 0)
         state.counters["cpu_x_floor"] = launchCpu / floorCpu;
-    }
 }
 BENCHMARK(BM_HiddenLaunch)
     ->Arg(100)

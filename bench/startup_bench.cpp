@@ -10,6 +10,7 @@
 // once its window is painted) against empty_window (a widgets program showing an empty window
 // of the same size), started alternately. Counters as above, with the peak resident memory of
 // the two processes (rss_MB, floor_rss_MB) in place of the heap peaks.
+#include "floortimes.h"
 #include "heapcounter.h"
 #include "installationgenerator.h"
 #include "returninguser.h"
@@ -30,12 +31,6 @@
 #include <optional>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
 
 double MB(qint64 bytes) {
     return double(bytes) / (1024 * 1024);
@@ -118,8 +113,7 @@ void BM_StartUp(benchmark::State& state) {
         return;
     }
 
-    Clock::duration floor{};
-    Clock::duration start{};
+    FloorTimes times;
     for (auto _ : state) {
         const auto floorStart = Clock::now();
         ShowLayout();
@@ -128,15 +122,9 @@ void BM_StartUp(benchmark::State& state) {
             state.SkipWithError("the start-up asked a question or showed nothing");
             break;
         }
-        const auto startDone = Clock::now();
-        floor += floorDone - floorStart;
-        start += startDone - floorDone;
-        state.SetIterationTime(Seconds(startDone - floorDone));
+        times.Add(state, floorDone - floorStart, Clock::now() - floorDone);
     }
-    if (state.iterations() > 0) {
-        state.counters["floor_ms"] = 1000 * Seconds(floor) / double(state.iterations());
-        state.counters["x_floor"] = Seconds(start) / Seconds(floor);
-    }
+    times.Report(state);
     state.counters["peak_MB"] = MB(startHeap.peak);
     state.counters["floor_peak_MB"] = MB(floorHeap.peak);
 }
@@ -167,8 +155,7 @@ void BM_Process(benchmark::State& state) {
         state.SkipWithError("the returning user's start asked a question or showed nothing");
         return;
     }
-    Clock::duration floor{};
-    Clock::duration start{};
+    FloorTimes times;
     double floorRss = 0;
     double startRss = 0;
     for (auto _ : state) {
@@ -183,13 +170,10 @@ void BM_Process(benchmark::State& state) {
         }
         floorRss = std::max(floorRss, *empty);
         startRss = std::max(startRss, *launcher);
-        floor += floorDone - floorStart;
-        start += startDone - floorDone;
-        state.SetIterationTime(Seconds(startDone - floorDone));
+        times.Add(state, floorDone - floorStart, startDone - floorDone);
     }
+    times.Report(state);
     if (state.iterations() > 0) {
-        state.counters["floor_ms"] = 1000 * Seconds(floor) / double(state.iterations());
-        state.counters["x_floor"] = Seconds(start) / Seconds(floor);
         state.counters["rss_MB"] = startRss / 1024;
         state.counters["floor_rss_MB"] = floorRss / 1024;
     }

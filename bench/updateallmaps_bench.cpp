@@ -4,6 +4,7 @@
 // the same pack directories read with nothing else done. Counters: maps listed, floor time,
 // the ratio of UpdateAllMaps to the floor, and for a first build of the list into an empty
 // box the peak of heap in use above what was in use before, and what the list then holds.
+#include "floortimes.h"
 #include "heapcounter.h"
 #include "installationgenerator.h"
 
@@ -25,8 +26,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 void Floor(const QString& root) {
     for (const QString& game : {QStringLiteral("/mymod"), QStringLiteral("/baseq2")}) {
         platform::DirectoryReader maps(root + game + QStringLiteral("/maps"));
@@ -44,10 +43,6 @@ void Floor(const QString& root) {
             benchmark::DoNotOptimize(pak.read(qFromLittleEndian<qint32>(header + 8)));
         }
     }
-}
-
-double Seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
 }
 
 class CurrentDirectory {
@@ -75,21 +70,16 @@ void BM_UpdateAllMaps(benchmark::State& state) {
     chooser.UpdateAllMaps();
     const HeapCount heap = StopHeapCount();
 
-    Clock::duration floor{};
-    Clock::duration update{};
+    FloorTimes times;
     for (auto _ : state) {
         const auto start = Clock::now();
         Floor(root);
         const auto floorDone = Clock::now();
         chooser.UpdateAllMaps();
-        const auto updateDone = Clock::now();
-        floor += floorDone - start;
-        update += updateDone - floorDone;
-        state.SetIterationTime(Seconds(updateDone - floorDone));
+        times.Add(state, floorDone - start, Clock::now() - floorDone);
     }
     state.counters["maps"] = double(box.count());
-    state.counters["floor_ms"] = 1000 * Seconds(floor) / double(state.iterations());
-    state.counters["x_floor"] = Seconds(update) / Seconds(floor);
+    times.Report(state);
     state.counters["peak_MB"] = double(heap.peak) / (1024 * 1024);
     state.counters["held_MB"] = double(heap.net) / (1024 * 1024);
 }
