@@ -17,6 +17,7 @@
 
 #include "launch/programstate.h"
 #include "ui/frmmain.h"
+#include "ui/launcherapplication.h"
 
 #include "ui_frmmain.h"
 
@@ -193,8 +194,7 @@ int main(int argc, char** argv) {
     QTemporaryDir home;
     UseBenchmarkHome(home.path());
     QApplication app(argc, argv);
-    app.setApplicationName(AppTitle);
-    app.setQuitOnLastWindowClosed(false);
+    SetUpApplication(app);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -4,6 +4,7 @@
 
 #include "launch/programstate.h"
 #include "ui/frmmain.h"
+#include "ui/launcherapplication.h"
 #include "ui/qtprompter.h"
 
 #include <QApplication>
@@ -12,9 +13,7 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     {
         QApplication app(argc, argv);
-        app.setApplicationName(AppTitle);
-        QGuiApplication::setDesktopFileName(QStringLiteral("org.example.morvane"));
-        app.setQuitOnLastWindowClosed(false);
+        SetUpApplication(app);
         ProgramState program = ProgramState::FromArguments(app.arguments().mid(1));
         QtPrompter prompter;
         frmMain window(program, prompter);

@@ -1,15 +1,13 @@
 #include "launch/programstate.h"
-#include "platform/process.h"
 #include "ui/frmmain.h"
+#include "ui/launcherapplication.h"
 #include "ui/qtprompter.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    app.setApplicationName(AppTitle);
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.morvane"));
-    app.setQuitOnLastWindowClosed(false);
+    SetUpApplication(app);
     ProgramState program = ProgramState::FromArguments(app.arguments().mid(1));
     QtPrompter prompter;
     frmMain window(program, prompter);
