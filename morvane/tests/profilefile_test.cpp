@@ -1,4 +1,5 @@
 #include "persist/profilefile.h"
+#include "support/changedsettings.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -28,40 +29,22 @@ const QByteArray kFirstStart = "-1,-1,\"\",\"\",\"D:\",\"\",\"32\",\"0\",\"0\",\
 ProfileData Changed() {
     ProfileData d;
     LaunchSettings& l = d.settings;
-    LauncherOptions& o = d.options;
-    o.AlwaysSave = false;
-    o.CheckAllErrors = false;
-    o.AlwaysIncCommand = "exec \"custom.cfg\"";
-    o.AlwaysExecCFG = "server.cfg";
-    o.CDLetter = "E:";
+    d.options = EveryOptionChanged();
+    d.options.AlwaysSave = false;
     l.cboMapName = "q2dm3";
     l.txtMaxPlayers = "12";
     l.txtFrag = "25";
     l.txtTime = "30";
     l.cboPatchName = "Café";
-    o.CheckForMaps = true;
-    o.AutoJoin = false;
     l.chkMPOptions = 0;
     l.chkCloseOnRun = 2;
     l.DedicatedServer = true;
     l.ListenServer = false;
-    o.DelAllMapFiles = false;
-    o.AddIDMaps = false;
     l.chkPassword = 1;
     l.txtPassword = "s\"e,c";
-    o.AutoCreateAutoexec = false;
     d.dmflags = 1 + 2 + 4 + 8 + 16 + 32 + 64 + 256 + 2048 + 32768;
     l.chkExtraDMFlag = 1;
     l.txtExtraDMFlag = "7";
-    o.allow_download = 0;
-    o.allow_download_players = 0;
-    o.allow_download_models = 0;
-    o.allow_download_sounds = 0;
-    o.allow_download_maps = 0;
-    o.flood_msgs = 4;
-    o.flood_persecond = 2;
-    o.flood_waitdelay = 3;
-    o.filterban = 0;
     l.optHost = {false, true};
     l.cboHostName = "Ärger \"Server\"";
     l.cboAddidCommand = "+set hostname \"My Server\"";

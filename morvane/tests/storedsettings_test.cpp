@@ -40,26 +40,8 @@ class StoredSettingsTest : public testing::Test {
     static StoredSettings Changed() {
         StoredSettings s;
         s.settings = EveryLaunchSettingChanged();
-        LauncherOptions& o = s.options;
-        o.CheckAllErrors = false;
-        o.AlwaysIncCommand = "exec \"custom.cfg\"";
-        o.AlwaysExecCFG = "[none]";
-        o.CDLetter = "E:";
-        o.CheckForMaps = true;
-        o.AutoJoin = false;
-        o.DelAllMapFiles = false;
-        o.AddIDMaps = false;
-        o.AutoCreateAutoexec = false;
-        o.FirstRun = 0;
-        o.allow_download = 0;
-        o.allow_download_players = 0;
-        o.allow_download_models = 0;
-        o.allow_download_sounds = 0;
-        o.allow_download_maps = 0;
-        o.flood_msgs = 4;
-        o.flood_persecond = 2;
-        o.flood_waitdelay = 3;
-        o.filterban = 0;
+        s.options = EveryOptionChanged();
+        s.options.FirstRun = 0;
         s.userMenu.Number = 2;
         s.userMenu.Caption[0] = "Ping";
         s.userMenu.Visible[0] = true;

@@ -44,3 +44,26 @@ LaunchSettings EveryLaunchSettingChanged() {
     s.txtEnt_MapsFile = "entmaps";
     return s;
 }
+
+LauncherOptions EveryOptionChanged() {
+    LauncherOptions o;
+    o.CheckAllErrors = false;
+    o.AlwaysIncCommand = "exec \"custom.cfg\"";
+    o.AlwaysExecCFG = "server.cfg";
+    o.CDLetter = "E:";
+    o.CheckForMaps = true;
+    o.AutoJoin = false;
+    o.DelAllMapFiles = false;
+    o.AddIDMaps = false;
+    o.AutoCreateAutoexec = false;
+    o.allow_download = 0;
+    o.allow_download_players = 0;
+    o.allow_download_models = 0;
+    o.allow_download_sounds = 0;
+    o.allow_download_maps = 0;
+    o.flood_msgs = 4;
+    o.flood_persecond = 2;
+    o.flood_waitdelay = 3;
+    o.filterban = 0;
+    return o;
+}

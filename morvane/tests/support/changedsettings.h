@@ -1,5 +1,6 @@
 #pragma once
 
+#include "launch/launcheroptions.h"
 #include "launch/launchsettings.h"
 
 // Every launch setting away from its first-start value, with values the launch window keeps
@@ -7,3 +8,8 @@
 // ticked and one flag box greyed, a fractional extra flag, a history in both combo boxes, texts
 // outside ASCII.
 LaunchSettings EveryLaunchSettingChanged();
+
+// Every option that the settings store and a profile both keep, away from its first-start
+// value. "AlwaysSave" and "FirstRun" keep theirs: they change what is stored and how the
+// program starts.
+LauncherOptions EveryOptionChanged();
