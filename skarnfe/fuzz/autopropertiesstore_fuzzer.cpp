@@ -2,11 +2,9 @@
 // components from it: the restore applies values or stops with FrontEndError and nothing else;
 // saving what it restored and restoring that into fresh components gives the same values (a
 // string only as far as its text form fits the store's line).
+#include "inputfile.h"
 #include "persist/autopropertiesstore.h"
 #include "platform/frontenderror.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
@@ -72,14 +70,7 @@ struct Components {
 
 // Input: the bytes of the profile file.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static QTemporaryDir directory;
-    const QString path = directory.filePath(QStringLiteral("Pelm.ini"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            std::abort();
-        file.write(reinterpret_cast<const char*>(data), qint64(size));
-    }
+    const QString path = WriteInputFile(data, size, QStringLiteral("Pelm.ini"));
     Components restored(path);
     try {
         restored.store->Restore();

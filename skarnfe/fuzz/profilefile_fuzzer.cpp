@@ -2,10 +2,8 @@
 // back: reading must never crash, the written section must read back to what was written
 // (after the reader's own trimming and unquoting), and the other sections must stay as they
 // read before.
+#include "inputfile.h"
 #include "platform/profilefile.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
@@ -25,14 +23,7 @@ QString ReadBack(const QString& value) {
 
 // Input: the bytes of the file.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static QTemporaryDir directory;
-    const QString path = directory.filePath(QStringLiteral("Pelm.ini"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            std::abort();
-        file.write(reinterpret_cast<const char*>(data), qint64(size));
-    }
+    const QString path = WriteInputFile(data, size, QStringLiteral("Pelm.ini"));
     const QList<platform::ProfilePair> settings =
         platform::ReadProfileSection(path, QStringLiteral("settings"));
     const QList<platform::ProfilePair> other =
