@@ -3,16 +3,11 @@
 #include "platform/settingsstore.h"
 #include "support/fakequaketree.h"
 #include "support/pakfixture.h"
+#include "support/temptree.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
-
-#include <cstdio>
-
-#ifndef Q_OS_WIN
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -73,15 +68,8 @@ TEST(MapList, AllMapsLogsTheListing) {
 TEST(MapList, NamesNotValidInTheLocalEncodingAreLeftOutAndLogged) {
     FakeQuakeTree tree;
     tree.write("baseq2/maps/base1.bsp");
-    const QByteArray badFile = QFile::encodeName(tree.file("baseq2/maps")) + "/caf\xe9.bsp";
-    std::FILE* file = std::fopen(badFile.constData(), "w");
-    ASSERT_NE(file, nullptr);
-    std::fclose(file);
-    // The tree removes its files by their decoded names, which miss this one.
-    struct RemoveOnExit {
-        QByteArray path;
-        ~RemoveOnExit() { ::unlink(path.constData()); }
-    } removeBadFile{badFile};
+    const RawNamedFile badFile(QFile::encodeName(tree.file("baseq2/maps")) + "/caf\xe9.bsp");
+    ASSERT_TRUE(badFile.created());
     tree.write("baseq2/pak0.pak", PakFile({"maps/q2dm1.bsp", "maps/bad\xff.bsp"}));
     QFile::remove(ProgramState::DebugLogPath());
     ProgramState state;

@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -133,8 +132,8 @@ TEST_F(WinPathTest, ListsAnyAgreesWithTheListing) {
     WriteTestFile(root_, "Quake2/BaseQ2/Maps/Twin.bsp");
     QDir(root_).mkpath("Quake2/BaseQ2/Maps/twin.bsp");
     // A name that is not UTF-8: it reads as one replacement character before ".bsp".
-    const QByteArray undecodable = QFile::encodeName(root_) + "/Quake2/BaseQ2/Maps/\xff.bsp";
-    ::close(::open(undecodable.constData(), O_CREAT | O_WRONLY, 0644));
+    const RawNamedFile undecodable(QFile::encodeName(root_) + "/Quake2/BaseQ2/Maps/\xff.bsp");
+    ASSERT_TRUE(undecodable.created());
     const struct {
         const char* pattern;
         ListFilter filter;
@@ -163,8 +162,6 @@ TEST_F(WinPathTest, ListsAnyAgreesWithTheListing) {
         EXPECT_EQ(platform::ListsAny(pattern, c.filter), c.expected) << c.pattern;
         EXPECT_EQ(!ListDirectory(pattern, c.filter).isEmpty(), c.expected) << c.pattern;
     }
-    // The temporary directory removes its files by their decoded names, which miss this one.
-    ::unlink(undecodable.constData());
 }
 
 // A directory that may be searched but not read lists nothing, as on Windows a directory

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
+#include <utility>
+
 QString WriteTestFile(const QString& root, const QString& relativePath, const QByteArray& content) {
     const QString path = root + QLatin1Char('/') + relativePath;
     QDir().mkpath(QFileInfo(path).path());
@@ -26,4 +29,16 @@ CurrentDirectoryScope::CurrentDirectoryScope(const QString& directory)
 
 CurrentDirectoryScope::~CurrentDirectoryScope() {
     QDir::setCurrent(previous_);
+}
+
+RawNamedFile::RawNamedFile(QByteArray path) : path_(std::move(path)) {
+    if (std::FILE* file = std::fopen(path_.constData(), "w")) {
+        std::fclose(file);
+        created_ = true;
+    }
+}
+
+RawNamedFile::~RawNamedFile() {
+    if (created_)
+        std::remove(path_.constData());
 }

@@ -22,3 +22,20 @@ class CurrentDirectoryScope {
   private:
     QString previous_;
 };
+
+// An empty file whose name is given as bytes, which need not be valid in the local encoding;
+// removed when it goes, since the temporary directories remove their files by decoded names,
+// which miss such a name.
+class RawNamedFile {
+  public:
+    explicit RawNamedFile(QByteArray path);
+    ~RawNamedFile();
+    RawNamedFile(const RawNamedFile&) = delete;
+    RawNamedFile& operator=(const RawNamedFile&) = delete;
+
+    bool created() const { return created_; }
+
+  private:
+    QByteArray path_;
+    bool created_ = false;
+};
