@@ -129,14 +129,17 @@ void ServerStatusQueries::timerEvent(QTimerEvent* event) {
         Finish((*query)->serial, {ServerStatusAnswer::State::NoAnswer, {}, 0});
 }
 
+// Every call reads at least once, also when nothing seems to wait: only a read lets the
+// socket report the next datagram, and a report can come for a datagram that an earlier read
+// already took. Without that read the socket would never report a datagram again.
 void ServerStatusQueries::ReadReplies() {
-    for (int i = 0; i < RepliesPerTurn && socket_->hasPendingDatagrams(); ++i) {
+    for (int i = 0; i < RepliesPerTurn && (i == 0 || socket_->hasPendingDatagrams()); ++i) {
         QHostAddress from;
         quint16 port = 0;
         // A longer datagram is cut at the buffer's end; the rest of it is discarded.
         const qint64 size = socket_->readDatagram(buffer_.data(), buffer_.size(), &from, &port);
         if (size < 0)
-            continue;
+            break;
         std::vector<quint64> askers;
         for (const auto& query : inFlight_) {
             if (query->sends > 0 && query->port == port &&

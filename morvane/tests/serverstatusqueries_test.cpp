@@ -164,6 +164,23 @@ TEST_F(StatusQueriesTest, OnlyAReplyFromTheAddressAndPortAskedCounts) {
     EXPECT_LT(cut.playerCount, StatusReplyBound / 8);
 }
 
+// More datagrams than are read in one go: the rest are read on the next turns, and the
+// socket goes on reporting replies afterwards.
+TEST_F(StatusQueriesTest, ABurstOfDatagramsLeavesTheSocketListening) {
+    StatusResponder burst;
+    burst.strays = QList<QByteArray>(200, "garbage");
+    queries.Ask(burst.address());
+    ASSERT_TRUE(answers.waitFor(1));
+    EXPECT_EQ(answers.list[0].second.state, State::Answered);
+    for (int i = 0; i < 3; ++i) {
+        StatusResponder later;
+        queries.Ask(later.address());
+        ASSERT_TRUE(answers.waitFor(i + 2));
+        EXPECT_EQ(answers.list.last().second.state, State::Answered) << i;
+        EXPECT_EQ(later.received().size(), 1) << i;
+    }
+}
+
 TEST_F(StatusQueriesTest, AddressesThatNameNoServerAreUnknownHosts) {
     queries.Ask("");
     queries.Ask("127.0.0.1:0");
