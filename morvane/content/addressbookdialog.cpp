@@ -81,6 +81,10 @@ frmAddressBook::frmAddressBook(AddressBook& book, const ProgramState& state, Pro
     : QDialog(parent), ui_(std::make_unique<Ui::frmAddressBook>()), book_(book), state_(state),
       prompter_(prompter), join_(std::move(join)), serverStatus_(serverStatus) {
     ui_->setupUi(this);
+    if (!serverStatus_) {
+        ui_->cmdRefresh->hide();
+        ui_->fraStatus->hide();
+    }
     CentreOnScreen(this);
     state_.DebugLog(QStringLiteral("Opening address book"));
     for (const AddressBookEntry& entry : book_)
@@ -96,11 +100,8 @@ frmAddressBook::frmAddressBook(AddressBook& book, const ProgramState& state, Pro
     ui_->lstName->setItemDelegate(new StatusColumnDelegate(ui_->lstName));
     ui_->lstPlayers->header()->setStretchLastSection(false);
     ui_->lstPlayers->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    if (!serverStatus_) {
-        ui_->cmdRefresh->hide();
-        ui_->fraStatus->hide();
+    if (!serverStatus_)
         return;
-    }
     connect(serverStatus_, &ServerStatusSource::Answered, this, &frmAddressBook::ShowAnswer);
     connect(ui_->cmdRefresh, &QPushButton::clicked, this, &frmAddressBook::AskServers);
     connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this,
