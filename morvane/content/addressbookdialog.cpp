@@ -100,6 +100,8 @@ frmAddressBook::frmAddressBook(AddressBook& book, const ProgramState& state, Pro
     ui_->lstName->setItemDelegate(new StatusColumnDelegate(ui_->lstName));
     ui_->lstPlayers->header()->setStretchLastSection(false);
     ui_->lstPlayers->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    ui_->lstPlayers->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    ui_->lstPlayers->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     if (!serverStatus_)
         return;
     connect(serverStatus_, &ServerStatusSource::Answered, this, &frmAddressBook::ShowAnswer);
