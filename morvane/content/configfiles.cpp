@@ -1,5 +1,6 @@
 #include "content/configfiles.h"
 
+#include "launch/enginetext.h"
 #include "launch/helpers.h"
 #include "launch/prompter.h"
 #include "platform/atomicwrite.h"
@@ -127,7 +128,8 @@ void NewConfig(const QString& inDir, const QString& patchName, const QString& al
         return;
     if (!MatchesPattern(name, QStringLiteral("*.cfg")))
         name += QStringLiteral(".cfg");
-    if (!ValidFileName(name)) {
+    // A control character (a pasted line break) would also end the exec line in autoexec.cfg.
+    if (!ValidFileName(name) || EngineSeparator(name)) {
         prompter.Message(Prompter::Icon::Warning, QStringLiteral("Invalid File Name!"),
                          name + " is not a valid file name");
         return;
