@@ -11,8 +11,6 @@
 #include <QFileInfo>
 #include <QLocale>
 
-#include <algorithm>
-
 QString FindConf() {
     static const char* const patterns[] = {
         "baseq2\\custom.cfg",   "baseq2\\user.cfg", "baseq2\\custom.*", "baseq2\\user.*",
@@ -70,10 +68,7 @@ QList<ConfigFile> ConfigSearch(const QString& directory, const QString& mainConf
 }
 
 bool SafeExecName(const QString& name) {
-    return std::none_of(name.begin(), name.end(), [](QChar c) {
-        return c == QLatin1Char(';') || c == QLatin1Char('"') || c.isSpace() ||
-               c.category() == QChar::Other_Control;
-    });
+    return !EngineNameSeparator(name);
 }
 
 QString ExecLine(const QString& name) {
