@@ -96,8 +96,9 @@ TEST(SpecialFilesTest, TheAtomicWriteReplacesOnlyRegularFiles) {
     };
     for (const auto& row : rows) {
         EXPECT_EQ(WriteFileAtomically(dir.filePath(row.name), "new"), row.written) << row.name;
-        if (row.holder)
+        if (row.holder) {
             EXPECT_EQ(ReadTestFile(dir.filePath(row.holder)), "new") << row.name;
+        }
     }
     EXPECT_EQ(QFile::permissions(old), groupReadable);
     EXPECT_TRUE(QFileInfo(dir.filePath("link.cfg")).isSymLink());
