@@ -6,9 +6,9 @@
 #include "launch/prompter.h"
 #include "platform/atomicwrite.h"
 #include "platform/fileops.h"
+#include "platform/regularfile.h"
 #include "platform/winpath.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -18,21 +18,24 @@ const QString FileName = QStringLiteral("Q2LAddress.q2l");
 // Reads the book from the file at the host path `path`; a FIFO, a device or a directory is
 // never opened (reading it could block or never end).
 AddressBookFile ReadBookFile(const QString& path) {
+    using Outcome = platform::RegularFileRead::Outcome;
     AddressBookFile read;
-    const QFileInfo info(path);
-    QFile file(path);
-    if (!info.isFile())
+    const platform::RegularFileRead file = platform::ReadRegularFile(path, MaxAddressBookFileSize);
+    switch (file.outcome) {
+    case Outcome::Read:
+        read.book = ParseAddressBook(file.bytes, &read.notReadWhole);
+        break;
+    case Outcome::Missing: // gone since it was listed
+        break;
+    case Outcome::Special:
         read.notReadWhole = QStringLiteral("it is not a regular file");
-    else if (info.size() > MaxAddressBookFileSize)
+        break;
+    case Outcome::TooLarge:
         read.notReadWhole = QStringLiteral("it is larger than 1 MB");
-    else if (!file.open(QIODevice::ReadOnly))
-        read.notReadWhole = QStringLiteral("it cannot be opened");
-    else {
-        const QByteArray bytes = file.read(MaxAddressBookFileSize + 1);
-        if (bytes.size() > MaxAddressBookFileSize)
-            read.notReadWhole = QStringLiteral("it is larger than 1 MB");
-        else
-            read.book = ParseAddressBook(bytes, &read.notReadWhole);
+        break;
+    case Outcome::Failed:
+        read.notReadWhole = QStringLiteral("it cannot be read");
+        break;
     }
     return read;
 }

@@ -5,6 +5,7 @@
 
 #include "support/launchwindowfixture.h"
 #include "support/modalaction.h"
+#include "support/specialfiles.h"
 #include "support/temptree.h"
 
 #include <QFileInfo>
@@ -12,8 +13,6 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -55,12 +54,21 @@ TEST_F(AddressBookClosingTest, AnUnchangedBookLeavesTheFileAsItIs) {
     }
 }
 
-TEST_F(AddressBookClosingTest, AFifoIsNeitherReadNorReplacedNorDeleted) {
-    ASSERT_EQ(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+TEST_F(AddressBookClosingTest, AFifoIsNeitherOpenedNorReplacedNorDeleted) {
+    const FifoGuard fifo(path());
+    ASSERT_TRUE(fifo.created());
     start();
     window->close();
-    EXPECT_FALSE(QFileInfo(path()).isFile());
-    EXPECT_TRUE(QFileInfo::exists(path()));
+    EXPECT_FALSE(fifo.opened());
+    EXPECT_TRUE(fifo.intact());
+    EXPECT_TRUE(prompter.calls().isEmpty());
+}
+
+TEST_F(AddressBookClosingTest, AHugeFileIsNeitherReadNorReplaced) {
+    ASSERT_TRUE(MakeSparseFile(path(), qint64(3) << 30));
+    start();
+    window->close();
+    EXPECT_EQ(QFileInfo(path()).size(), qint64(3) << 30);
     EXPECT_TRUE(prompter.calls().isEmpty());
 }
 
