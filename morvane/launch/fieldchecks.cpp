@@ -36,20 +36,15 @@ FieldCheck MaxPlayersCheck(const QString& text, Prompter* prompter) {
                 QStringLiteral("Sorry, you can't have more that 256 players on Quake2"));
         return {QStringLiteral("256"), 256};
     }
-    if (*value == 1) {
-        if (prompter)
-            prompter->Message(Prompter::Icon::Information,
-                              QStringLiteral("Multiplayer With One Person?"),
-                              "Don't be a fool, you can't have a multiplayer game of " + CrLf +
-                                  "Quake2 by yourself");
-        return {QStringLiteral("2"), 2};
-    }
     if (*value < 2) {
+        const bool one = *value == 1;
         if (prompter)
             prompter->Message(Prompter::Icon::Information,
-                              QStringLiteral("Multiplayer With No Players?"),
+                              one ? QStringLiteral("Multiplayer With One Person?")
+                                  : QStringLiteral("Multiplayer With No Players?"),
                               "Don't be a fool, you can't have a multiplayer game of " + CrLf +
-                                  "Quake2 without any players");
+                                  (one ? QStringLiteral("Quake2 by yourself")
+                                       : QStringLiteral("Quake2 without any players")));
         return {QStringLiteral("2"), 2};
     }
     return {text, RoundToEven(*value)};
