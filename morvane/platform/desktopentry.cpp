@@ -12,17 +12,19 @@ namespace platform {
 
 namespace {
 
+constexpr qint64 MaxDesktopFileSize = qint64(16) << 20;
+
 using Groups = QHash<QString, QHash<QString, QString>>;
 
 // The groups and keys of a desktop-entry style file; later keys of a group do not replace
 // earlier ones.
 Groups ReadKeyFile(const QString& path) {
     Groups groups;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!ReadDesktopFile(path, bytes))
         return groups;
     QString group;
-    for (const QByteArray& raw : file.readAll().split('\n')) {
+    for (const QByteArray& raw : bytes.split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
@@ -177,6 +179,29 @@ QStringList SplitExec(const QString& exec) {
 }
 
 } // namespace
+
+bool ReadDesktopFile(const QString& path, QByteArray& bytes) {
+    bytes.clear();
+    const QFileInfo info(path);
+    if (!info.exists())
+        return true;
+    if (!info.isFile() || info.size() > MaxDesktopFileSize)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // In blocks: one read of the whole bound would take 16 MB for every small file.
+    while (bytes.size() <= MaxDesktopFileSize) {
+        const QByteArray block = file.read(qint64(1) << 16);
+        if (block.isEmpty())
+            break;
+        bytes += block;
+    }
+    if (file.error() == QFile::NoError && bytes.size() <= MaxDesktopFileSize)
+        return true;
+    bytes.clear();
+    return false;
+}
 
 QString DesktopEntryForMimeType(const QString& mimeType) {
     QSet<QString> removed;
