@@ -1,7 +1,8 @@
 #include "platform/desktopentry.h"
 
+#include "platform/regularfile.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -181,26 +182,10 @@ QStringList SplitExec(const QString& exec) {
 } // namespace
 
 bool ReadDesktopFile(const QString& path, QByteArray& bytes) {
-    bytes.clear();
-    const QFileInfo info(path);
-    if (!info.exists())
-        return true;
-    if (!info.isFile() || info.size() > MaxDesktopFileSize)
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // In blocks: one read of the whole bound would take 16 MB for every small file.
-    while (bytes.size() <= MaxDesktopFileSize) {
-        const QByteArray block = file.read(qint64(1) << 16);
-        if (block.isEmpty())
-            break;
-        bytes += block;
-    }
-    if (file.error() == QFile::NoError && bytes.size() <= MaxDesktopFileSize)
-        return true;
-    bytes.clear();
-    return false;
+    RegularFileRead read = ReadRegularFile(path, MaxDesktopFileSize);
+    bytes = std::move(read.bytes);
+    return read.outcome == RegularFileRead::Outcome::Read ||
+           read.outcome == RegularFileRead::Outcome::Missing;
 }
 
 QString DesktopEntryForMimeType(const QString& mimeType) {
