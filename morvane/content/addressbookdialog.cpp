@@ -164,7 +164,7 @@ void frmAddressBook::cmdEdit_Click() {
     if (row < 0)
         return;
     const QString address = book_[row].address;
-    frmEditAlias dialog(book_[row], state_, this);
+    frmEditAlias dialog(book_[row], state_, prompter_, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     ui_->lstName->item(row)->setText(book_[row].alias);
