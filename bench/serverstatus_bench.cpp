@@ -18,6 +18,7 @@
 #include "floortimes.h"
 #include "installationgenerator.h"
 #include "returninguser.h"
+#include "runbenchmarks.h"
 
 #include "content/addressbookdialog.h"
 #include "launch/programstate.h"
@@ -247,10 +248,5 @@ int main(int argc, char** argv) {
     QTemporaryDir home;
     UseBenchmarkHome(home.path());
     EventTimingApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }
