@@ -17,6 +17,8 @@ QString EngineSeparatorName(QChar character) {
     case u'\r':
     case u'\n':
         return QStringLiteral("a line break");
+    case u' ':
+        return QStringLiteral("a blank");
     default:
         return QStringLiteral("a control character (code %1)").arg(character.unicode());
     }
@@ -25,7 +27,9 @@ QString EngineSeparatorName(QChar character) {
 bool CheckEngineValues(const QList<EngineValue>& values, const ProgramState& state,
                        Prompter& prompter) {
     for (const EngineValue& item : values) {
-        const std::optional<QChar> separator = EngineSeparator(item.value);
+        std::optional<QChar> separator = EngineSeparator(item.value);
+        if (!separator && item.oneWord && item.value.contains(QLatin1Char(' ')))
+            separator = QLatin1Char(' ');
         if (!separator)
             continue;
         const QString name = EngineSeparatorName(*separator);

@@ -18,9 +18,13 @@
 // parameters, which are there to carry console commands.
 
 // One value and the field it came from, named as the user knows it ("Hostname", "Map").
+// `oneWord` marks a value that must not hold a blank either: the engines turn "+set game" back
+// into console text without its quotes, so "my mod" would set the game to "my" (which none
+// has) and the game would silently run as baseq2.
 struct EngineValue {
     QString field;
     QString value;
+    bool oneWord = false;
 };
 
 // The first character of `value` that the engine would read as the end of a value or of a
@@ -29,10 +33,11 @@ struct EngineValue {
 std::optional<QChar> EngineSeparator(const QString& value);
 
 // How the box names a character: "a semicolon (;)", "a double quote (\")", "a line break",
-// "a control character (code 9)".
+// "a blank", "a control character (code 9)".
 QString EngineSeparatorName(QChar character);
 
-// Checks `values` in order. At the first that holds a separator it logs a tab + "# " + field
+// Checks `values` in order. At the first that holds a separator (or a blank, for a value
+// marked `oneWord`) it logs a tab + "# " + field
 // + " holds " + the character's name + ", not passed to Quake2", shows an error box titled
 // "Invalid Character" that names the field and the character, and answers false; the caller
 // then stops (no line, no file, no launch). True when every value is safe; nothing is shown.
