@@ -112,6 +112,20 @@ TEST_F(SwitchesEndToEndTest, ACraftedFileNameIsRefusedBeforeAnythingIsCopiedOrDe
     }
 }
 
+// A Quake 2 directory whose path holds a blank reaches the engine as one argument, and the
+// engine starts in it.
+TEST_F(SwitchesEndToEndTest, AQuake2DirectoryWithABlankIsOneArgument) {
+    FakeQuakeTree spaced("Quake 2");
+    QProcess morvane;
+    morvane.start(QStringLiteral(MORVANE_BIN), {"/path:" + spaced.path(), "/multi:off",
+                                                "/map:Base1", "/go:now", "/end", "/dontsave"});
+    ASSERT_TRUE(morvane.waitForFinished(20000));
+    FakeQuakeTree::Record record;
+    ASSERT_TRUE(spaced.waitForRecord(record));
+    EXPECT_EQ(record.workingDirectory, spaced.path());
+    EXPECT_EQ(record.arguments, QStringList({"+set", "basedir", spaced.path(), "+map", "base1"}));
+}
+
 TEST_F(SwitchesEndToEndTest, WaitCountsDownThenLaunchesAndEnds) {
     ASSERT_TRUE(Run({"/map:Q2DM1.BSP", "/hostname:SnowFall", "/go:wait", "1", "/end", "/dontsave",
                      "/nomap", "/debug", "/forcerun"}));
