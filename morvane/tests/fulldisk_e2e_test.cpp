@@ -1,21 +1,18 @@
-// Writes on a full disk: each test runs again in a private mount namespace (unshare -m) with a
-// small tmpfs as its temporary directory, fills it and checks that a failed write keeps the
-// old file byte for byte and is reported. Mounting needs root; elsewhere the tests are skipped
-// and say so.
+// Writes on a full disk: each test runs again in a private mount namespace with a small tmpfs
+// as its temporary directory (support/privatemount.h), fills it and checks that a failed write
+// keeps the old file byte for byte and is reported.
 #include "launch/ipbandialog.h"
 #include "platform/atomicwrite.h"
 
 #include "support/launchwindowfixture.h"
+#include "support/privatemount.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,52 +24,8 @@
 
 namespace {
 
-constexpr const char* kMountVariable = "MORVANE_FULL_DISK_MOUNT";
-
-bool InsideFullDisk() {
-    return qEnvironmentVariableIsSet(kMountVariable);
-}
-
-// Runs the current test in a new mount namespace on a 1 MB tmpfs mounted over a fresh
-// temporary directory, which is also the test's TMPDIR. Empty when it passed there; else why
-// it could not run ("skip: ...") or the child's output.
-QString RunInsideFullDisk() {
-    if (::geteuid() != 0 || QStandardPaths::findExecutable("unshare").isEmpty())
-        return "skip: mounting a full tmpfs needs root and unshare -m; full-disk test not run";
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    const QString filter = QString("%1.%2").arg(test->test_suite_name(), test->name());
-    QTemporaryDir mount;
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(kMountVariable, mount.path());
-    environment.insert("TMPDIR", mount.path());
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start("unshare", {"-m", "--propagation", "private", "sh", "-c",
-                            "mount -t tmpfs -o size=1m,mode=0700 tmpfs \"$1\" && "
-                            "exec \"$2\" --gtest_filter=\"$3\"",
-                            "sh", mount.path(), QCoreApplication::applicationFilePath(), filter});
-    if (!child.waitForFinished(120000))
-        return "the test did not finish in its namespace";
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    if (output.contains("Permission denied") || output.contains("Operation not permitted"))
-        return "skip: no private mount namespace here (" + output.trimmed() +
-               "); full-disk test not run";
-    const bool passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
-                        output.contains("[  PASSED  ] 1 test.");
-    return passed ? QString() : output;
-}
-
-// Runs the test body in the namespace unless it is running there already.
-#define RUN_ON_A_FULL_DISK()                                                                       \
-    if (!InsideFullDisk()) {                                                                       \
-        const QString outcome = RunInsideFullDisk();                                               \
-        if (outcome.startsWith("skip: "))                                                          \
-            GTEST_SKIP() << outcome.mid(6).toStdString();                                          \
-        if (!outcome.isEmpty())                                                                    \
-            ADD_FAILURE() << "in the full-disk namespace:\n" << outcome.toStdString();             \
-        return;                                                                                    \
-    }
+// The tmpfs of the namespace is the disk that each test fills.
+#define RUN_ON_A_FULL_DISK() RUN_IN_A_PRIVATE_MOUNT()
 
 // Takes every free block of the tmpfs with a file `fillerPath`; false when it is not full.
 bool FillDisk(const QString& fillerPath) {

@@ -1,8 +1,15 @@
+#include "persist/firstrundialog.h"
+#include "persist/optionsdialog.h"
 #include "platform/settingsstore.h"
 
 #include "support/filesizelimit.h"
 #include "support/launchwindowfixture.h"
+#include "support/modalaction.h"
+#include "support/specialfiles.h"
 #include "support/temptree.h"
+
+#include <QFileInfo>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +46,69 @@ TEST_F(StoreBindingTest, StoredValuesRunTheHandlersOfTheirControls) {
     EXPECT_EQ(ui->cmdRun_Quake->text(), "Join &Game");
     EXPECT_FALSE(ui->cboMapName->isEnabled());
     EXPECT_TRUE(ui->txtPassword->isEnabled());
+}
+
+// Starts on a store that reads as empty: the welcome and Options windows of a first run are
+// answered with OK.
+class UnusableStoreTest : public StoreBindingTest {
+  protected:
+    void SetUp() override { QFile::remove(store); }
+    void startOnIt() {
+        const ModalAction<frmFirstRun> welcome(
+            [](frmFirstRun* w) { w->findChild<QPushButton*>("cmdOK")->click(); });
+        const ModalAction<frmOptions> options(
+            [](frmOptions* w) { w->findChild<QPushButton*>("cmdOK")->click(); });
+        prompter.answer(Prompter::Answer::Ok);
+        start("/debug");
+    }
+    QStringList log() const {
+        return QString::fromLocal8Bit(ReadTestFile(ProgramState::DebugLogPath()))
+            .split("\r\n", Qt::SkipEmptyParts);
+    }
+    const QString store = platform::SettingsFilePath(AppTitle);
+};
+
+// A FIFO where the store belongs would block the start in open(): it is never opened, the
+// start says so, and the close writes nothing over it and shows no disk-full box.
+TEST_F(UnusableStoreTest, AStoreThatIsNoRegularFileIsReportedAndLeftAlone) {
+    FifoGuard fifo(store);
+    ASSERT_TRUE(fifo.created());
+    startOnIt();
+    ui->cboMapName->setEditText("q2dm3");
+    window->close();
+
+    ASSERT_EQ(prompter.calls().size(), 1);
+    EXPECT_EQ(prompter.calls()[0].icon, Prompter::Icon::Critical);
+    EXPECT_EQ(prompter.calls()[0].text,
+              "Error reading settings from '" + store +
+                  "'\r\nIt is not a regular file of at most 1 MB, so Morvane starts with its "
+                  "default settings and leaves it as it is.");
+    EXPECT_TRUE(log().contains("#settings store is not a regular file, using defaults: " + store));
+    EXPECT_FALSE(fifo.opened());
+    EXPECT_TRUE(fifo.intact());
+}
+
+// A store that cannot be parsed is said so at the start; the close saves a fresh store in its
+// place and keeps the unreadable one beside it, instead of failing at every close.
+TEST_F(UnusableStoreTest, AnUnreadableStoreIsReportedAndKeptBesideAFreshOne) {
+    const QByteArray unreadable = "[Settings]\r\nMapName=q2dm1\r\nMy notes: q2dm1 is best\r\n";
+    WriteTestFile(QFileInfo(store).path(), QFileInfo(store).fileName(), unreadable);
+    const QString kept = store + ".unreadable";
+    startOnIt();
+    EXPECT_EQ(ui->cboMapName->currentText(), "");
+    ui->cboMapName->setEditText("q2dm3");
+    window->close();
+
+    ASSERT_EQ(prompter.calls().size(), 1);
+    EXPECT_EQ(prompter.calls()[0].text,
+              "Error reading settings from '" + store +
+                  "'\r\nIt could not be read, so Morvane starts with its default settings.\r\n"
+                  "When the settings are saved, that file is kept as '" +
+                  kept + "'.");
+    EXPECT_TRUE(log().contains("#settings store could not be read, using defaults: " + store));
+    EXPECT_EQ(ReadTestFile(kept), unreadable);
+    EXPECT_EQ(platform::ReadSetting(AppTitle, "Settings", "MapName", "<absent>"), "q2dm3");
+    QFile::remove(kept);
 }
 
 } // namespace

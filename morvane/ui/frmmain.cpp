@@ -235,6 +235,7 @@ bool frmMain::Form_Load() {
         ui->fraCover->raise();
         ui->fraCover->show();
 
+        store_->CheckSettingsStore();
         if (!CheckForQuake())
             return false;
         if (!program_.HiddenStart) {
