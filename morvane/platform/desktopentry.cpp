@@ -216,6 +216,10 @@ QStringList DesktopEntriesForMimeType(const QString& mimeType) {
     return entries;
 }
 
+QString DesktopEntryForMimeType(const QString& mimeType) {
+    return DesktopEntriesForMimeType(mimeType).value(0);
+}
+
 bool DesktopEntryRunsInTerminal(const QString& desktopFile) {
     return ReadKeyFile(desktopFile)
                .value(QStringLiteral("Desktop Entry"))

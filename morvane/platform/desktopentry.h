@@ -15,6 +15,10 @@ namespace platform {
 // is none.
 QStringList DesktopEntriesForMimeType(const QString& mimeType);
 
+// The first of DesktopEntriesForMimeType: the user's application for `mimeType`; empty when
+// there is none.
+QString DesktopEntryForMimeType(const QString& mimeType);
+
 // Whether the desktop entry asks to be run in a terminal (Terminal=true: vim, nano).
 bool DesktopEntryRunsInTerminal(const QString& desktopFile);
 
