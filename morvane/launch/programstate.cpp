@@ -83,7 +83,12 @@ QString ProgramState::SwitchValue(const QString& switchText, ValueCase valueCase
     const qsizetype index = SwitchArgument(arguments_, switchText);
     if (index < 0)
         return QString();
-    const QString value = ArgumentValue(arguments_[index].mid(switchText.size()));
+    // Nothing after the switch name: the value is the next argument ("/go: now"), as the
+    // blanks before a value are skipped on Windows.
+    QString rest = arguments_[index].mid(switchText.size());
+    if (rest.trimmed().isEmpty())
+        rest = arguments_.value(index + 1);
+    const QString value = ArgumentValue(rest);
     return valueCase == ValueCase::Path ? value : value.toLower();
 #endif
 }

@@ -17,7 +17,8 @@ inline const QString AppVersion = QStringLiteral("2.02");
 // stands: a file manager's path with blanks and double quotes in it is one value, never cut at
 // a blank. One pair of double quotes around the whole value is removed ('/map:"my maps/x.bsp"',
 // '/mod:""'); any other double quote stays in the value, where the checks of the file name or
-// of the engine values refuse it.
+// of the engine values refuse it. A switch with nothing after its name takes the next argument
+// as its value ("/go: now").
 class ProgramState {
   public:
     // The command line as one text; its arguments are the runs between blanks that lie outside

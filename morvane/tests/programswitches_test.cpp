@@ -44,6 +44,7 @@ TEST(SwitchRuleTest, ASwitchCountsOnlyAtTheStartOfAnArgument) {
         {{"/map:\"dl/q y\"/b.bsp"}, "/map:", true, "\"dl/q y\"/b.bsp"},
         {{"/map:/tmp/x.bsp "}, "/map:", true, "/tmp/x.bsp "},
         {{"/go:wait 3", "/end"}, "/go:", true, "wait 3"},
+        {{"/go:", "now", "/end"}, "/go:", true, "now"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(" | ").toStdString() + " " + c.sw);
