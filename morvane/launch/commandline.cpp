@@ -2,6 +2,7 @@
 
 #include "launch/activemod.h"
 #include "launch/enginetext.h"
+#include "launch/fieldchecks.h"
 #include "launch/helpers.h"
 #include "launch/serverconfig.h"
 #include "platform/fileops.h"
@@ -17,9 +18,9 @@ QString Quoted(const QString& text) {
 }
 
 // A directory in double quotes when it holds a blank, so that it stays one argument of the
-// engine. (The engines turn "+set" back into console text without the quotes, find one word
+// engine. (Engines that turn "+set" back into console text without the quotes find one word
 // too many and leave the value as it was: the base directory stays the one they were started
-// in, which is the Quake 2 directory. Unquoted, the first word alone would be taken.)
+// in, the Quake 2 directory. Unquoted, the first word alone would be taken.)
 QString QuotedIfBlank(const QString& directory) {
     return directory.contains(QLatin1Char(' ')) ? Quoted(directory) : directory;
 }
@@ -86,9 +87,10 @@ std::optional<QString> ComString(LaunchSettings& settings, const LauncherOptions
         game += QLatin1Char(' ') + settings.cboAddidCommand + QLatin1Char(' ');
     }
     if (!options.AlwaysExecCFG.isEmpty() && options.AlwaysExecCFG != QLatin1String("[none]")) {
+        const QString config = options.AlwaysExecCFG.trimmed();
         values.append(
-            {QStringLiteral("When running Quake always execute this file"), options.AlwaysExecCFG});
-        game += QStringLiteral(" +exec ") + options.AlwaysExecCFG;
+            {QStringLiteral("When running Quake always execute this file"), config, true});
+        game += QStringLiteral(" +exec ") + config;
     }
 
     QString join;
@@ -96,7 +98,7 @@ std::optional<QString> ComString(LaunchSettings& settings, const LauncherOptions
         join = HowToJoin(settings, addressBook);
         if (multiplayer && !settings.cboHostName.isEmpty()) {
             const AddressBookEntry* entry = AliasEntry(settings.cboHostName, addressBook);
-            values.append(entry ? EngineValue{"Address of '" + entry->alias + "'", entry->address}
+            values.append(entry ? EngineValue{"Address of " + entry->alias, entry->address}
                                 : EngineValue{QStringLiteral("Hostname"), settings.cboHostName});
         }
     }
@@ -112,10 +114,7 @@ std::optional<QString> ComString(LaunchSettings& settings, const LauncherOptions
             server = QStringLiteral(" +set dedicated 1 ");
         }
         dm = QStringLiteral(" +set deathmatch 1 ");
-        maxc = QStringLiteral(" +set maxclients ") + settings.txtMaxPlayers;
-        if (multiplayer) {
-            values.append({QStringLiteral("Max Clients"), settings.txtMaxPlayers});
-        }
+        maxc = QStringLiteral(" +set maxclients ") + MaxPlayersValue(settings.txtMaxPlayers);
         cfg = QStringLiteral(" +exec MvnServer.cfg ");
     }
 

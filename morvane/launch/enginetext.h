@@ -18,13 +18,13 @@
 // parameters, which are there to carry console commands.
 
 // One value and the field it came from, named as the user knows it ("Hostname", "Map").
-// `oneWord` marks a value that must not hold a blank either: the engines turn "+set game" back
-// into console text without its quotes, so "my mod" would set the game to "my" (which none
-// has) and the game would silently run as baseq2.
 struct EngineValue {
     QString field;
     QString value;
-    bool oneWord = false;
+    // A name the engine takes as one word (the config file after "+exec"; the game directory
+    // after "+set game", which the engines turn back into console text without its quotes, so
+    // that "my mod" would quietly play baseq2), checked with EngineNameSeparator.
+    bool oneName = false;
 };
 
 // The first character of `value` that the engine would read as the end of a value or of a
@@ -32,12 +32,15 @@ struct EngineValue {
 // codes). None when the value can go as it is.
 std::optional<QChar> EngineSeparator(const QString& value);
 
+// EngineSeparator for a name the engine takes as one word: a blank (or other white space) would
+// end the name there and make the rest commands of their own.
+std::optional<QChar> EngineNameSeparator(const QString& name);
+
 // How the box names a character: "a semicolon (;)", "a double quote (\")", "a line break",
-// "a blank", "a control character (code 9)".
+// "a control character (code 9)", "a blank".
 QString EngineSeparatorName(QChar character);
 
-// Checks `values` in order. At the first that holds a separator (or a blank, for a value
-// marked `oneWord`) it logs a tab + "# " + field
+// Checks `values` in order. At the first that holds a separator it logs a tab + "# " + field
 // + " holds " + the character's name + ", not passed to Quake2", shows an error box titled
 // "Invalid Character" that names the field and the character, and answers false; the caller
 // then stops (no line, no file, no launch). True when every value is safe; nothing is shown.

@@ -9,6 +9,13 @@
 // Exec line gives the program and its arguments. No shell is involved.
 namespace platform {
 
+// The bytes of one of the desktop's small files (a mimeapps.list, a desktop entry, a MIME
+// package): read only when it is a regular file (a link is followed) of at most 16 MB, since a
+// FIFO there would block the read and a link to a device would never end. A missing file
+// reads as empty. False, with `bytes` empty, when something else stands there or it cannot be
+// read.
+bool ReadDesktopFile(const QString& path, QByteArray& bytes);
+
 // The desktop entry files of the user's applications for `mimeType`, the preferred first: the
 // installed defaults, then the installed added associations, then the installed entries of
 // the mimeinfo.cache files, skipping removed associations; each file once. Empty when there
