@@ -17,6 +17,14 @@ QString Quoted(const QString& text) {
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+// A directory in double quotes when it holds a blank, so that it stays one argument of the
+// engine. (Engines that turn "+set" back into console text without the quotes find one word
+// too many and leave the value as it was: the base directory stays the one they were started
+// in, the Quake 2 directory. Unquoted, the first word alone would be taken.)
+QString QuotedIfBlank(const QString& directory) {
+    return directory.contains(QLatin1Char(' ')) ? Quoted(directory) : directory;
+}
+
 // " +set cddir <CD>\install\data" only when that directory exists: current engines refuse to
 // start when cddir names a directory that is not there. The base directory always goes. The
 // values that go are added to `values` when it is given.
@@ -25,7 +33,7 @@ QString CdPiece(const LauncherOptions& options, const QString& quake2Directory,
     QString cd;
     const QString cdData = options.CDLetter.trimmed() + QStringLiteral("\\install\\data");
     if (platform::IsDirectory(cdData)) {
-        cd = QStringLiteral(" +set cddir ") + cdData;
+        cd = QStringLiteral(" +set cddir ") + QuotedIfBlank(cdData);
         if (values) {
             values->append({QStringLiteral("CD drive"), cdData});
         }
@@ -33,7 +41,7 @@ QString CdPiece(const LauncherOptions& options, const QString& quake2Directory,
     if (values) {
         values->append({QStringLiteral("Quake2 directory"), quake2Directory});
     }
-    return cd + QStringLiteral(" +set basedir ") + quake2Directory;
+    return cd + QStringLiteral(" +set basedir ") + QuotedIfBlank(quake2Directory);
 }
 
 // The file names the active MAD and Entities pages put on the line.
@@ -72,7 +80,7 @@ std::optional<QString> ComString(LaunchSettings& settings, const LauncherOptions
     QString game;
     if (!settings.cboPatchName.isEmpty()) {
         const QString gameDir = EngineGameDir(settings.cboPatchName);
-        values.append({QStringLiteral("Game dir"), gameDir});
+        values.append({QStringLiteral("Game dir"), gameDir, true});
         game = QStringLiteral("+set game ") + Quoted(gameDir);
     }
     if (!settings.cboAddidCommand.isEmpty()) {

@@ -229,6 +229,9 @@ const RefusedCase kRefusedCases[] = {
      "Map"},
     {"GameDir", [](LaunchSettings& s, LauncherOptions&) { s.cboPatchName = "ctf\"+quit"; },
      "Game dir"},
+    // "+set game" comes back to the engine without its quotes: "my mod" would quietly be baseq2.
+    {"GameDirWithABlank", [](LaunchSettings& s, LauncherOptions&) { s.cboPatchName = "my mod"; },
+     "Game dir"},
     {"AlwaysExecFile", [](LaunchSettings&, LauncherOptions& o) { o.AlwaysExecCFG = "my.cfg;quit"; },
      "When running Quake always execute this file"},
     // One name: a blank would end it, and the rest would be commands of their own.
@@ -292,6 +295,21 @@ TEST(ComStringCdDir, CdDirOnlyWhenTheCdDataDirectoryExists) {
     EXPECT_EQ(ComString(settings, options, {}, kQuakeDir, ProgramState(), prompter),
               "Quake2.exe +set cddir " + tree.file("cd") +
                   R"(\install\data +set basedir C:\Quake2 +map "base1")");
+}
+
+// A directory holding a blank stays one argument of the engine.
+TEST(ComStringCdDir, DirectoriesWithBlanksAreQuoted) {
+    FakeQuakeTree tree;
+    QDir().mkpath(tree.file("my cd/install/data"));
+    LaunchSettings settings;
+    settings.chkMPOptions = 0;
+    settings.cboMapName = "base1";
+    LauncherOptions options;
+    options.CDLetter = tree.file("my cd");
+    ScriptedPrompter prompter;
+    EXPECT_EQ(ComString(settings, options, {}, "/home/ann/Games/Quake 2", ProgramState(), prompter),
+              "Quake2.exe +set cddir \"" + tree.file("my cd") +
+                  R"(\install\data" +set basedir "/home/ann/Games/Quake 2" +map "base1")");
 }
 
 #ifndef Q_OS_WIN
