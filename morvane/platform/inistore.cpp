@@ -3,6 +3,7 @@
 #include <QByteArrayList>
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 
@@ -213,13 +214,12 @@ QByteArray IniEscapedValue(const QString& value) {
     return out;
 }
 
-std::optional<IniStore> ParseIniStore(QByteArrayView bytes) {
-    if (bytes.contains('\0'))
-        return std::nullopt;
+IniStore ParseIniStore(QByteArrayView bytes) {
     if (bytes.startsWith("\xef\xbb\xbf"))
         bytes = bytes.sliced(3);
     IniStore store;
-    QString prefix;
+    // The group of the keys that follow; none under a section line that was left out.
+    std::optional<QString> prefix = QString();
     for (const QByteArray& line : Lines(bytes)) {
         const QByteArrayView text = Trimmed(line);
         if (text.isEmpty() || text.front() == ';' || text.front() == '#')
@@ -228,20 +228,23 @@ std::optional<IniStore> ParseIniStore(QByteArrayView bytes) {
             // What follows the ']' is ignored, as QSettings ignores it.
             const qsizetype close = text.indexOf(']');
             const QByteArrayView name = close < 0 ? QByteArrayView() : text.sliced(1, close - 1);
-            if (close < 0 || HoldsLineSyntax(name))
-                return std::nullopt;
+            prefix.reset();
+            if (close < 0 || HoldsLineSyntax(name) || name.contains('\0')) {
+                store.whole = false;
+                continue;
+            }
             prefix = SectionPrefix(Trimmed(name));
             store.canonical += '[' + name.toByteArray() + "]\n";
             continue;
         }
         const qsizetype equals = text.indexOf('=');
-        if (equals < 0)
-            return std::nullopt;
-        const QByteArrayView key = Trimmed(text.first(equals));
-        if (key.isEmpty() || HoldsLineSyntax(key))
-            return std::nullopt;
+        const QByteArrayView key = equals < 0 ? QByteArrayView() : Trimmed(text.first(equals));
+        if (!prefix || key.isEmpty() || HoldsLineSyntax(key) || text.contains('\0')) {
+            store.whole = false;
+            continue;
+        }
         const QString value = IniValueText(Trimmed(text.sliced(equals + 1)));
-        store.values.insert(prefix + UnescapedKey(key), value);
+        store.values.insert(*prefix + UnescapedKey(key), value);
         store.canonical += key.toByteArray() + '=' + IniEscapedValue(value) + '\n';
     }
     return store;
