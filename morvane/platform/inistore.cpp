@@ -107,7 +107,8 @@ std::optional<QString> WrittenText(QByteArrayView raw) {
 }
 
 // A key or section name as QSettings reads it: "%20" and "%U00e9" are characters, '\' is
-// the group separator '/', other bytes are Latin-1.
+// the group separator '/'. Other bytes are taken as Latin-1 where QSettings takes them as
+// UTF-8, which only a name written by hand could show: every key of the store is ASCII.
 QString UnescapedKey(QByteArrayView key) {
     QString name;
     for (qsizetype i = 0; i < key.size(); ++i) {
@@ -161,15 +162,6 @@ QByteArrayList Lines(QByteArrayView bytes) {
     return lines;
 }
 
-} // namespace
-
-QString IniValueText(QByteArrayView raw) {
-    const std::optional<QString> written = WrittenText(raw);
-    if (written && IniEscapedValue(*written) == raw)
-        return *written;
-    return QString::fromUtf8(raw);
-}
-
 // QSettings' own escaping of a text value (QSettingsPrivate::iniEscapedString in Qt 6).
 QByteArray IniEscapedValue(const QString& value) {
     const QString text = value.startsWith(QLatin1Char('@')) ? QLatin1Char('@') + value : value;
@@ -213,6 +205,16 @@ QByteArray IniEscapedValue(const QString& value) {
     }
     return out;
 }
+
+// A value's text from its bytes as they stand after the '=' (blanks around them removed).
+QString IniValueText(QByteArrayView raw) {
+    const std::optional<QString> written = WrittenText(raw);
+    if (written && IniEscapedValue(*written) == raw)
+        return *written;
+    return QString::fromUtf8(raw);
+}
+
+} // namespace
 
 IniStore ParseIniStore(QByteArrayView bytes) {
     if (bytes.startsWith("\xef\xbb\xbf"))

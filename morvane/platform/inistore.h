@@ -30,10 +30,4 @@ struct IniStore {
 // Every line that can be read, as QSettings reads every line it can.
 IniStore ParseIniStore(QByteArrayView bytes);
 
-// A value's text from its bytes as they stand after the '=' (blanks around them removed).
-QString IniValueText(QByteArrayView raw);
-
-// A text in the form QSettings writes it into an INI file.
-QByteArray IniEscapedValue(const QString& text);
-
 } // namespace platform
