@@ -119,7 +119,6 @@ bool MakeServerConfig(const QString& path, LaunchSettings& settings, const Launc
     state.DebugLog(QStringLiteral("\t# error writing MvnServer.cfg"));
     prompter.Message(Prompter::Icon::Information, QStringLiteral("Error Writing Settings File"),
                      QStringLiteral("Error writing server config file ") + path +
-                         QStringLiteral("\r\nPlease check that the disk is not full or write "
-                                        "protected"));
+                         QStringLiteral("\r\nSome settings may be incorrect"));
     return false;
 }
