@@ -362,6 +362,20 @@ TEST(ComStringServerConfig, FailingServerConfigGivesNoLine) {
     EXPECT_EQ(prompter.calls()[0].title, "Error Writing Settings File");
 }
 
+// A single-player line refers to no server config: with "Host Game" still selected the file
+// is written as always, and a failure is reported, but the game starts.
+TEST(ComStringServerConfig, FailingServerConfigStillGivesASinglePlayerLine) {
+    FakeQuakeTree tree;
+    QDir(tree.path()).rmdir("baseq2");
+    LaunchSettings settings;
+    settings.chkMPOptions = 0;
+    ScriptedPrompter prompter;
+    prompter.answer(Prompter::Answer::Ok);
+    EXPECT_EQ(ComString(settings, {}, {}, kQuakeDir, ProgramState(), prompter),
+              R"(Quake2.exe +set basedir C:\Quake2)");
+    EXPECT_EQ(prompter.titles(), QStringList{"Error Writing Settings File"});
+}
+
 // Max Clients goes on the line as a number within its limits, as leaving the field makes it,
 // whatever a profile, a switch or the store put into the field.
 TEST(ComStringMaxClients, ANumberWithinTheLimits) {
