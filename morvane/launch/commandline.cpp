@@ -125,9 +125,14 @@ std::optional<QString> ComString(LaunchSettings& settings, const LauncherOptions
     if (!CheckEngineValues(values, state, prompter)) {
         return std::nullopt;
     }
-    if (settings.Hosting() &&
-        !MakeServerConfig(ServerConfigPath, settings, options, state, prompter)) {
-        return std::nullopt;
+    if (settings.Hosting()) {
+        // A single-player line does not refer to the file: only a hosted game needs it whole.
+        const ServerConfigWrite config =
+            MakeServerConfig(ServerConfigPath, settings, options, state, prompter);
+        if (config == ServerConfigWrite::Refused ||
+            (config == ServerConfigWrite::Failed && multiplayer)) {
+            return std::nullopt;
+        }
     }
 
     const QString line = multiplayer ? exe + game + join + dm + maxc + server + mods + cfg

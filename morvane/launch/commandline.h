@@ -23,8 +23,8 @@
 // (CheckEngineValues; the config of "When running Quake always execute this file" as one
 // name); a value the engine would split into commands of its own gives no line (after the box
 // naming it), and the server config is then not written either. Max Clients goes as
-// MaxPlayersValue gives it. A server config that cannot be written gives no line either
-// (after its box): the game would start without the map, password and ban list.
+// MaxPlayersValue gives it. A server config that cannot be written gives no multiplayer line
+// either (after its box): the hosted game would start without the map, password and ban list.
 std::optional<QString> ComString(LaunchSettings& settings, const LauncherOptions& options,
                                  const AddressBook& addressBook, const QString& quake2Directory,
                                  const ProgramState& state, Prompter& prompter);

@@ -63,8 +63,9 @@ TEST(MakeServerConfigTest, WriteFailureShowsBoxAndStopsTheLaunch) {
     LaunchSettings settings;
     ScriptedPrompter prompter;
     prompter.answer(Prompter::Answer::Ok);
-    EXPECT_FALSE(MakeServerConfig("nodir\\MvnServer.cfg", settings, LauncherOptions(),
-                                  ProgramState(), prompter));
+    EXPECT_EQ(MakeServerConfig("nodir\\MvnServer.cfg", settings, LauncherOptions(), ProgramState(),
+                               prompter),
+              ServerConfigWrite::Failed);
     ASSERT_EQ(prompter.calls().size(), 1);
     EXPECT_EQ(prompter.calls()[0].icon, Prompter::Icon::Information);
     EXPECT_EQ(prompter.calls()[0].title, "Error Writing Settings File");
