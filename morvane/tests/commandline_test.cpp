@@ -326,7 +326,8 @@ TEST(EngineMapNameTest, LooseFilesSpelledAsOnDisk) {
     } cases[] = {
         {"dm_arena", "baseq2", "DM_Arena"},
         {"DM_ARENA", "ctf", "DM_Arena"}, // not in the game directory: baseq2's
-        {"BASE1", "baseq2", "base1"},    // the exact lower-case name wins
+        {"Base1", "baseq2", "Base1"},    // of case twins, the one spelt as the text
+        {"BASE1", "baseq2", "base1"},    // else the exact lower-case name wins
         {"q2ctf1", "ctf", "Q2Ctf1"},     // the game directory before baseq2
         {"Q2DM1", "baseq2", "q2dm1"},    // in no maps directory: as always
         {"mydemo.dm2", "baseq2", "MyDemo.dm2"},
