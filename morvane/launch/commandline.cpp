@@ -133,9 +133,14 @@ std::optional<QString> ComString(LaunchSettings& settings, const LauncherOptions
     if (!CheckEngineValues(values, state, prompter)) {
         return std::nullopt;
     }
-    if (settings.Hosting() &&
-        !MakeServerConfig(ServerConfigPath, settings, options, state, prompter)) {
-        return std::nullopt;
+    if (settings.Hosting()) {
+        // A single-player line does not refer to the file: only a hosted game needs it whole.
+        const ServerConfigWrite config =
+            MakeServerConfig(ServerConfigPath, settings, options, state, prompter);
+        if (config == ServerConfigWrite::Refused ||
+            (config == ServerConfigWrite::Failed && multiplayer)) {
+            return std::nullopt;
+        }
     }
 
     const QString line = multiplayer ? exe + game + join + dm + maxc + server + mods + cfg
@@ -221,21 +226,26 @@ QString EngineMapName(const QString& mapText, const QString& patchName) {
     }
     // Where the engine looks for the file, and the part of the file name the text names.
     QString subDir = QStringLiteral("maps");
-    QString fileName = lower + QStringLiteral(".bsp");
+    QString extension = QStringLiteral(".bsp");
     if (lower.endsWith(QLatin1String(".dm2"))) {
         subDir = QStringLiteral("demos");
-        fileName = lower;
+        extension.clear();
     } else if (lower.endsWith(QLatin1String(".cin"))) {
         subDir = QStringLiteral("video");
-        fileName = lower;
+        extension.clear();
     }
     QStringList dirs{patchName};
     if (patchName.compare(QLatin1String("baseq2"), Qt::CaseInsensitive) != 0) {
         dirs << QStringLiteral("baseq2");
     }
     for (const QString& dir : dirs) {
-        const QFileInfo found(
-            platform::ResolvePath(dir + QLatin1Char('\\') + subDir + QLatin1Char('\\') + fileName));
+        const QString where = dir + QLatin1Char('\\') + subDir + QLatin1Char('\\');
+        // Of case twins (Base1.bsp beside base1.bsp) the text names the one spelt as it.
+        const QFileInfo asTyped(platform::ResolvePath(where + mapText + extension));
+        if (asTyped.isFile() && asTyped.fileName() == mapText + extension) {
+            return mapText;
+        }
+        const QFileInfo found(platform::ResolvePath(where + lower + extension));
         if (found.isFile()) {
             return found.fileName().left(lower.size());
         }

@@ -344,7 +344,8 @@ TEST(EngineMapNameTest, LooseFilesSpelledAsOnDisk) {
     } cases[] = {
         {"dm_arena", "baseq2", "DM_Arena"},
         {"DM_ARENA", "ctf", "DM_Arena"}, // not in the game directory: baseq2's
-        {"BASE1", "baseq2", "base1"},    // the exact lower-case name wins
+        {"Base1", "baseq2", "Base1"},    // of case twins, the one spelt as the text
+        {"BASE1", "baseq2", "base1"},    // else the exact lower-case name wins
         {"q2ctf1", "ctf", "Q2Ctf1"},     // the game directory before baseq2
         {"Q2DM1", "baseq2", "q2dm1"},    // in no maps directory: as always
         {"mydemo.dm2", "baseq2", "MyDemo.dm2"},
@@ -378,6 +379,20 @@ TEST(ComStringServerConfig, FailingServerConfigGivesNoLine) {
     EXPECT_EQ(ComString(settings, {}, {}, kQuakeDir, ProgramState(), prompter), std::nullopt);
     ASSERT_EQ(prompter.calls().size(), 1);
     EXPECT_EQ(prompter.calls()[0].title, "Error Writing Settings File");
+}
+
+// A single-player line refers to no server config: with "Host Game" still selected the file
+// is written as always, and a failure is reported, but the game starts.
+TEST(ComStringServerConfig, FailingServerConfigStillGivesASinglePlayerLine) {
+    FakeQuakeTree tree;
+    QDir(tree.path()).rmdir("baseq2");
+    LaunchSettings settings;
+    settings.chkMPOptions = 0;
+    ScriptedPrompter prompter;
+    prompter.answer(Prompter::Answer::Ok);
+    EXPECT_EQ(ComString(settings, {}, {}, kQuakeDir, ProgramState(), prompter),
+              R"(Quake2.exe +set basedir C:\Quake2)");
+    EXPECT_EQ(prompter.titles(), QStringList{"Error Writing Settings File"});
 }
 
 // Max Clients goes on the line as a number within its limits, as leaving the field makes it,
