@@ -6,7 +6,7 @@
 #include "content/serverstatustext.h"
 #include "launch/programstate.h"
 #include "launch/prompter.h"
-#include "ui/centreonscreen.h"
+#include "platform/centreonscreen.h"
 
 #include "ui_frmaddressbook.h"
 

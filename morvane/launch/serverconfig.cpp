@@ -1,8 +1,8 @@
 #include "launch/serverconfig.h"
 
 #include "launch/activemod.h"
-#include "launch/commandline.h"
 #include "launch/dmflags.h"
+#include "launch/enginenames.h"
 #include "launch/enginetext.h"
 #include "launch/helpers.h"
 #include "platform/atomicwrite.h"

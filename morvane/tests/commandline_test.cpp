@@ -1,4 +1,5 @@
 #include "launch/commandline.h"
+#include "launch/enginenames.h"
 
 #include "support/fakequaketree.h"
 #include "support/scriptedprompter.h"
