@@ -11,8 +11,9 @@ int main(int argc, char** argv) {
     SetUpApplication(app);
     ProgramState program = ProgramState::FromArguments(app.arguments().mid(1));
     QtPrompter prompter;
-    ServerStatusQueries serverStatus;
-    frmMain window(program, prompter, &serverStatus);
+    ServerStatusQueries bookStatus;
+    ServerStatusQueries hostStatus;
+    frmMain window(program, prompter, {&bookStatus, &hostStatus});
     prompter.setParent(&window);
     QObject::connect(&window, &frmMain::programEnded, &app, &QCoreApplication::exit);
     if (!window.Form_Load())

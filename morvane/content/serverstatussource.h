@@ -23,3 +23,10 @@ class ServerStatusSource : public QObject {
   signals:
     void Answered(const QString& address, const ServerStatusAnswer& answer);
 };
+
+// The sources of the address book window and of the host box's tool tip. Each asks through
+// its own, since the book forgets what it asked when it closes or asks again.
+struct ServerStatusSources {
+    ServerStatusSource* addressBook = nullptr;
+    ServerStatusSource* hostBox = nullptr;
+};

@@ -167,7 +167,8 @@ class JoinStatusTipTest : public LaunchWindowFixture {
     void startWithStatus() {
         tree.write("Q2LAddress.q2l", " 1 \r\nFriday\r\n" + friday.address().toLatin1() + "\r\n");
         program = std::make_unique<ProgramState>();
-        window = std::make_unique<frmMain>(*program, prompter, &queries);
+        window = std::make_unique<frmMain>(*program, prompter,
+                                           ServerStatusSources{&bookQueries, &queries});
         ASSERT_TRUE(window->Form_Load());
         ui = window->form();
     }
@@ -176,6 +177,7 @@ class JoinStatusTipTest : public LaunchWindowFixture {
             [&] { return ShownText(ui->cboHostName->toolTip()).startsWith(start); }, WaitMs);
     }
 
+    ServerStatusQueries bookQueries;
     ServerStatusQueries queries;
     StatusResponder friday;
 };
@@ -200,6 +202,21 @@ TEST_F(JoinStatusTipTest, HostBoxShowsTheStatusOfTheServerAJoinWouldReach) {
 
     ui->optHost_0->setChecked(true);
     EXPECT_EQ(ui->cboHostName->toolTip(), "");
+}
+
+// The address book forgets what it asked when it closes: a question of the host box that was
+// still waiting gets its answer all the same.
+TEST_F(JoinStatusTipTest, TheAddressBookLeavesTheHostBoxQuestionStanding) {
+    startWithStatus();
+    friday.delayMs = 400;
+    ui->cboHostName->setEditText(friday.address());
+    ui->optHost_1->setChecked(true);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return friday.received().size() == 1; }, WaitMs));
+    ModalAction<frmAddressBook> closeBook([](frmAddressBook* book) { book->close(); });
+    ui->cmdAddressBook->click();
+    ASSERT_TRUE(closeBook.done());
+    ASSERT_TRUE(waitForTip("Friday Frags"));
+    EXPECT_EQ(friday.received().size(), 2) << "the book asked once more";
 }
 
 } // namespace

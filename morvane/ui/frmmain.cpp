@@ -82,7 +82,7 @@ std::array<T*, N> FindIndexed(QWidget* owner, const char* name) {
 
 } // namespace
 
-frmMain::frmMain(ProgramState& program, Prompter& prompter, ServerStatusSource* serverStatus,
+frmMain::frmMain(ProgramState& program, Prompter& prompter, ServerStatusSources serverStatus,
                  QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -111,9 +111,9 @@ frmMain::frmMain(ProgramState& program, Prompter& prompter, ServerStatusSource* 
         AddressBookButton::Controls{this, ui->cmdAddressBook, ui->cboHostName, optHost[1],
                                     ui->cmdRun_Quake},
         addressBook_, options_, program_, prompter_, [this] { cmdRun_Quake_Click(); },
-        serverStatus);
-    if (serverStatus) // the tool tip's part belongs to the host box
-        new JoinStatusTip(ui->cboHostName, optHost[1], addressBook_, *serverStatus);
+        serverStatus.addressBook);
+    if (serverStatus.hostBox) // the tool tip's part belongs to the host box
+        new JoinStatusTip(ui->cboHostName, optHost[1], addressBook_, *serverStatus.hostBox);
     documents_ = new DocumentViewer(this, ui->cmdAbout, program_, prompter_, patchName);
     store_ = std::make_unique<StoreBinding>(*this, program_, prompter_);
     profiles_ = std::make_unique<ProfileCommands>(*this, *store_, program_, prompter_);

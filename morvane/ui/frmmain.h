@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/addressbook.h"
+#include "content/serverstatussource.h"
 #include "launch/launcheroptions.h"
 #include "launch/launchsettings.h"
 
@@ -30,7 +31,6 @@ class Prompter;
 class QKeyEvent;
 class RightClickMenu;
 class ServerSettings;
-class ServerStatusSource;
 class StoreBinding;
 
 namespace Ui {
@@ -48,9 +48,9 @@ class frmMain : public QWidget {
     Q_OBJECT
 
   public:
-    // With `serverStatus` the address book and the host box's tool tip show the status of
-    // servers; without it nothing is asked of any server.
-    frmMain(ProgramState& program, Prompter& prompter, ServerStatusSource* serverStatus = nullptr,
+    // With a source in `serverStatus` the address book and the host box's tool tip show the
+    // status of servers; without them nothing is asked of any server.
+    frmMain(ProgramState& program, Prompter& prompter, ServerStatusSources serverStatus = {},
             QWidget* parent = nullptr);
     ~frmMain() override;
 
