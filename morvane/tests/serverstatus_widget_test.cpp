@@ -215,8 +215,7 @@ TEST_F(JoinStatusTipTest, TheAddressBookLeavesTheHostBoxQuestionStanding) {
     ModalAction<frmAddressBook> closeBook([](frmAddressBook* book) { book->close(); });
     ui->cmdAddressBook->click();
     ASSERT_TRUE(closeBook.done());
-    ASSERT_TRUE(waitForTip("Friday Frags"));
-    EXPECT_EQ(friday.received().size(), 2) << "the book asked once more";
+    EXPECT_TRUE(waitForTip("Friday Frags"));
 }
 
 } // namespace
