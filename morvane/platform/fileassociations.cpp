@@ -16,6 +16,15 @@ namespace platform {
 
 namespace {
 
+// A desktop entry's string values escape these characters.
+QString EscapeValue(QString text) {
+    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    text.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+    text.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+    return text;
+}
+
 #ifndef Q_OS_WIN
 QString DataHome() {
     const QString set = qEnvironmentVariable("XDG_DATA_HOME");
@@ -69,15 +78,6 @@ QByteArray MimePackage(const FileTypeVerb& verb) {
         .arg(MimeTypeOf(verb.extension), verb.title.toHtmlEscaped(), IconName(verb.extension),
              verb.extension.toLower().toHtmlEscaped())
         .toUtf8();
-}
-
-// A desktop entry's string values escape these characters.
-QString EscapeValue(QString text) {
-    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-    text.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
-    text.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
-    return text;
 }
 
 QByteArray DesktopEntry(const FileTypeVerb& verb) {

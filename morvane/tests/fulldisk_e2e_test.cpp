@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -19,11 +20,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QStorageInfo>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/statvfs.h>
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -37,6 +39,9 @@ bool InsideFullDisk() {
 // temporary directory, which is also the test's TMPDIR. Empty when it passed there; else why
 // it could not run ("skip: ...") or the child's output.
 QString RunInsideFullDisk() {
+#ifdef Q_OS_WIN
+    return "skip: a full tmpfs in a private mount namespace is Linux's; full-disk test not run";
+#else
     if (::geteuid() != 0 || QStandardPaths::findExecutable("unshare").isEmpty())
         return "skip: mounting a full tmpfs needs root and unshare -m; full-disk test not run";
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
@@ -61,6 +66,7 @@ QString RunInsideFullDisk() {
     const bool passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
                         output.contains("[  PASSED  ] 1 test.");
     return passed ? QString() : output;
+#endif
 }
 
 // Runs the test body in the namespace unless it is running there already.
@@ -76,15 +82,14 @@ QString RunInsideFullDisk() {
 
 // Takes every free block of the tmpfs with a file `fillerPath`; false when it is not full.
 bool FillDisk(const QString& fillerPath) {
-    const int fd = ::open(QFile::encodeName(fillerPath).constData(), O_WRONLY | O_CREAT, 0600);
-    if (fd < 0)
+    QFile filler(fillerPath);
+    if (!filler.open(QIODevice::WriteOnly))
         return false;
     const QByteArray chunk(4096, 'x');
-    while (::write(fd, chunk.constData(), size_t(chunk.size())) > 0) {
+    while (filler.write(chunk) == chunk.size() && filler.flush()) {
     }
-    ::close(fd);
-    struct statvfs fs {};
-    return ::statvfs(QFile::encodeName(fillerPath).constData(), &fs) == 0 && fs.f_bavail == 0;
+    filler.close();
+    return QStorageInfo(QFileInfo(fillerPath).absolutePath()).bytesAvailable() == 0;
 }
 
 QByteArray ReadBytes(const QString& path) {

@@ -9,7 +9,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -38,6 +41,9 @@ Outcome RunProgram(const QString& program, const QStringList& arguments) {
 // Why a private mount namespace with a file system of its own cannot be had here; empty when
 // it can.
 QString WhyNoPrivateMounts() {
+#ifdef Q_OS_WIN
+    return "mount namespaces and tmpfs are Linux's";
+#else
     if (::geteuid() != 0)
         return "it needs root";
     if (QStandardPaths::findExecutable("unshare").isEmpty())
@@ -48,6 +54,7 @@ QString WhyNoPrivateMounts() {
     if (outcome.exitCode != 0)
         return "unshare -m cannot mount a tmpfs here (" + outcome.errors.trimmed() + ")";
     return {};
+#endif
 }
 
 // On a full disk neither Pelm.ini nor Skarn.bat is replaced by a short file: both stay byte for
@@ -82,6 +89,10 @@ ls -A "$1"
 // A writable Pelm.ini in a directory the user may not write is written in place, as the
 // Windows profile functions do; Skarn.bat there cannot be made and says so.
 TEST(SaveWholeFile, WritablePelmInAReadOnlyDirectoryIsWrittenInPlace) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Read-only directory test skipped: POSIX directory modes do not exist on "
+                    "Windows";
+#else
     QStringList runAs;
     if (::geteuid() == 0) {
         // Root writes anywhere; the probe runs as nobody.
@@ -114,6 +125,7 @@ TEST(SaveWholeFile, WritablePelmInAReadOnlyDirectoryIsWrittenInPlace) {
     EXPECT_EQ(bat.lines.value(0), "File access denied") << bat.errors.toStdString();
     EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{"Pelm.ini"});
+#endif
 }
 
 } // namespace
