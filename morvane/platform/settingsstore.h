@@ -14,6 +14,9 @@ class QSettings;
 // The store file is replaced whole on every write: the changes are made on a copy of the
 // file in a temporary directory, which is then written over the store through
 // WriteFileAtomically, so a full disk or a crash never leaves a short store behind.
+//
+// On Windows the store is the registry branch HKEY_CURRENT_USER\Software\VB and VBA Program
+// Settings\<application> instead (settingsstore_win.cpp), and SettingsFilePath names that key.
 namespace platform {
 
 QString ReadSetting(const QString& application, const QString& section, const QString& key,

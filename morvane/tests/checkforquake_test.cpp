@@ -2,11 +2,11 @@
 #include "persist/checkforquake.h"
 #include "platform/settingsstore.h"
 #include "support/scriptedprompter.h"
+#include "support/storeaccess.h"
 #include "support/temptree.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,20 +20,17 @@ using Kind = ScriptedPrompter::Kind;
 class CheckForQuakeTest : public testing::Test {
   protected:
     void SetUp() override {
-        Settings().remove("Settings/Quake2 Dir");
+        RemoveStoreValue("Settings/Quake2 Dir");
         QFile::remove(ProgramState::DebugLogPath());
         QDir(quake2.path()).mkpath("baseq2");
         QDir(noQuake2.path()).mkpath("maps");
         state.DebugMode = true;
     }
     void TearDown() override {
-        Settings().remove("Settings/Quake2 Dir");
+        RemoveStoreValue("Settings/Quake2 Dir");
         QFile::remove(ProgramState::DebugLogPath());
     }
 
-    static QSettings Settings() {
-        return QSettings(QSettings::IniFormat, QSettings::UserScope, "morvane", AppTitle);
-    }
     static QString StoredQuakeDir() {
         return platform::ReadSetting(AppTitle, "Settings", "Quake2 Dir", "<none>");
     }

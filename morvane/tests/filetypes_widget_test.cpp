@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -138,8 +137,7 @@ TEST_F(FileTypesDialogTest, DoubleClickingAMapRunsTheWrittenCommand) {
     EXPECT_TRUE(ReadTestFile(tree.file("baseq2/MvnServer.cfg")).endsWith("map \"The Edge\"\r\n"));
     EXPECT_EQ(ReadTestFile(tree.file("baseq2/maps/The Edge.bsp")), "IBSP");
     EXPECT_FALSE(QFile::exists(map)); // "Delete original file after copy" is ticked
-    QSettings(QSettings::IniFormat, QSettings::UserScope, "morvane", AppTitle)
-        .remove("Settings/Quake2 Dir");
+    RemoveStoreValue("Settings/Quake2 Dir");
 }
 
 } // namespace

@@ -24,8 +24,10 @@ TEST(SettingsStoreTest, KeysKeepTheirBlanksAndSectionsNest) {
     EXPECT_EQ(ReadSetting(App, "MAD\\DMFlags", "Flag 1", "default"), "default");
     EXPECT_EQ(ReadSetting(App, "Options", "missing", "default"), "default");
 
+#ifndef Q_OS_WIN // the registry branch: windows_settingsstore_test
     const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + "/morvane/" + App + ".ini";
     EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+#endif
 }
 
 } // namespace

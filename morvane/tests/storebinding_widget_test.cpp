@@ -1,7 +1,7 @@
 #include "platform/settingsstore.h"
 
-#include "support/filesizelimit.h"
 #include "support/launchwindowfixture.h"
+#include "support/storeaccess.h"
 #include "support/temptree.h"
 
 #include <gtest/gtest.h>
@@ -11,26 +11,22 @@ namespace {
 using StoreBindingTest = LaunchWindowFixture;
 
 TEST_F(StoreBindingTest, AStoreThatCannotBeWrittenAtCloseIsReportedAndKept) {
-#ifdef Q_OS_WIN
-    GTEST_SKIP() << NoFileSizeLimit;
-#else
     platform::WriteSetting(AppTitle, "Settings", "MapName", "before");
     start();
-    const QByteArray before = ReadTestFile(platform::SettingsFilePath(AppTitle));
+    const QByteArray before = StoreContents();
     ui->cboMapName->setEditText("after");
     prompter.answer(Prompter::Answer::Ok);
     {
-        const FileSizeLimit full(before.size() + 8);
+        const StoreWritesFail full(before.size() + 8);
         window->close();
     }
     EXPECT_TRUE(window->ended());
-    EXPECT_EQ(ReadTestFile(platform::SettingsFilePath(AppTitle)), before);
+    EXPECT_EQ(StoreContents(), before);
     ASSERT_EQ(prompter.calls().size(), 1);
     EXPECT_EQ(prompter.calls()[0].icon, Prompter::Icon::Critical);
     EXPECT_EQ(prompter.calls()[0].text,
               "Error saving settings to '" + platform::SettingsFilePath(AppTitle) +
                   "'\r\nPlease check that the disk is not full or write protected");
-#endif
 }
 
 TEST_F(StoreBindingTest, StoredValuesRunTheHandlersOfTheirControls) {

@@ -2,11 +2,10 @@
 #include "persist/storedsettings.h"
 #include "platform/settingsstore.h"
 #include "support/changedsettings.h"
-#include "support/filesizelimit.h"
+#include "support/storeaccess.h"
 #include "support/temptree.h"
 
 #include <QFile>
-#include <QSettings>
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,19 +14,16 @@ namespace {
 class StoredSettingsTest : public testing::Test {
   protected:
     void SetUp() override {
-        QFile::remove(platform::SettingsFilePath(AppTitle));
+        RemoveStore();
         QFile::remove(ProgramState::DebugLogPath());
         program.DebugMode = true;
     }
     void TearDown() override {
-        QFile::remove(platform::SettingsFilePath(AppTitle));
+        RemoveStore();
         QFile::remove(ProgramState::DebugLogPath());
     }
 
-    static QString Raw(const QString& path) {
-        QSettings store(platform::SettingsFilePath(AppTitle), QSettings::IniFormat);
-        return store.value(path, QStringLiteral("<absent>")).toString();
-    }
+    static QString Raw(const QString& path) { return StoreValue(path); }
     static void Put(const QString& section, const QString& key, const QString& value) {
         ASSERT_TRUE(platform::WriteSetting(AppTitle, section, key, value));
     }
@@ -218,7 +214,7 @@ TEST_F(StoredSettingsTest, DontSaveAndNoIOWriteNothing) {
         switches.DebugMode = true;
         QFile::remove(ProgramState::DebugLogPath());
         EXPECT_EQ(SaveStuff(Changed(), switches), SaveOutcome::Disabled) << line;
-        EXPECT_FALSE(QFile::exists(platform::SettingsFilePath(AppTitle))) << line;
+        EXPECT_FALSE(StoreExists()) << line;
         EXPECT_EQ(Log(), QStringList({"Entering save function", "\tSave settings disabled..."}));
     }
 }
@@ -240,19 +236,15 @@ TEST_F(StoredSettingsTest, WithSaveOnExitOffOnlyThatChoiceIsStored) {
 }
 
 TEST_F(StoredSettingsTest, AStoreThatCannotBeWrittenStaysWholeAndIsReported) {
-#ifdef Q_OS_WIN
-    GTEST_SKIP() << NoFileSizeLimit;
-#else
     Put("Settings", "MapName", "before");
-    const QByteArray before = ReadTestFile(platform::SettingsFilePath(AppTitle));
+    const QByteArray before = StoreContents();
     {
-        const FileSizeLimit full(512); // far less than the whole store
+        const StoreWritesFail full(512); // far less than the whole store
         EXPECT_EQ(SaveStuff(Changed(), program), SaveOutcome::Failed);
     }
-    EXPECT_EQ(ReadTestFile(platform::SettingsFilePath(AppTitle)), before);
+    EXPECT_EQ(StoreContents(), before);
     EXPECT_EQ(Log().last(), "#Error saving settings to " + platform::SettingsFilePath(AppTitle));
     EXPECT_FALSE(Log().contains("\tcompleted saving settings..."));
-#endif
 }
 
 TEST_F(StoredSettingsTest, PreviousVersionIsReadWithoutEffect) {
