@@ -21,6 +21,7 @@ function(launchers_wine_tests target)
                        ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_tests.cmake)
   file(GENERATE OUTPUT ${include_file} CONTENT "\
+set(cmake \"${CMAKE_COMMAND}\")
 set(emulator \"${CMAKE_CROSSCOMPILING_EMULATOR}\")
 set(program \"$<TARGET_FILE:${target}>\")
 set(target ${target})
@@ -31,3 +32,11 @@ include(\"${LAUNCHERS_WINE_SCRIPTS}/wine-list-tests.cmake\")
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
+
+# Windows-only helpers of both test trees (testing/windows): start_recorder, a stand-in for the
+# games the launchers start, and the header that gives the offscreen platform Windows' fonts.
+add_executable(start_recorder WIN32 ${PROJECT_SOURCE_DIR}/testing/windows/startrecorder.cpp)
+# Copied into game directories away from the DLLs of bin/: it carries MinGW's runtime itself.
+target_link_options(start_recorder PRIVATE -static)
+add_library(windows_test_support INTERFACE)
+target_include_directories(windows_test_support INTERFACE ${PROJECT_SOURCE_DIR}/testing/windows)

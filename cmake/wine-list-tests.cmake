@@ -1,4 +1,4 @@
-# Included by CTest (TEST_INCLUDE_FILES) with emulator, program, target, log, list and
+# Included by CTest (TEST_INCLUDE_FILES) with cmake, emulator, program, target, log, list and
 # result_script set: lists the program's tests under the emulator (again only when the program
 # is newer than the kept list) and adds one CTest test per test, which reads its result from
 # the log of the program's one run.
@@ -18,7 +18,7 @@ foreach(line IN LISTS lines)
   string(REGEX REPLACE " *#.*" "" line "${line}")
   if(line MATCHES "^  ([^ ]+)$")
     set(name "${suite}${CMAKE_MATCH_1}")
-    add_test("${name}" "${CMAKE_COMMAND}" "-DLOG=${log}" "-DTEST=${name}"
+    add_test("${name}" "${cmake}" "-DLOG=${log}" "-DTEST=${name}"
              "-DRUN=${target}" -P "${result_script}")
     set_tests_properties("${name}" PROPERTIES FIXTURES_REQUIRED ${target}_log
                          SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]" LABELS ${target})

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -29,6 +30,15 @@ QByteArray WaitForFile(const QString& path) {
         QTest::qWait(20);
     }
     return {};
+}
+
+// What start_recorder wrote once it has written it: its command line and working directory.
+QByteArray WaitForRecord(const QString& path) {
+    QDeadlineTimer deadline(10000);
+    while (!QFile::exists(path) && !deadline.hasExpired())
+        QTest::qWait(20);
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The worked example set by hand in one run comes back from Pelm.ini in the next, and Run
@@ -67,12 +77,17 @@ TEST_F(RunEndToEndTest, WorkedExampleSurvivesARestartAndStartsTheGame) {
         ASSERT_TRUE(window->close());
     }
 
+#ifdef Q_OS_WIN
+    // The shell runs Skarn.bat with the system's command interpreter, which starts the game.
+    ASSERT_TRUE(QFile::copy(START_RECORDER, frontEndDirectory.filePath("glquake.exe")));
+#else
     QFile script(frontEndDirectory.filePath("glquake"));
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
     script.write("#!/bin/sh\npwd > ran.txt\nfor a in \"$@\"; do echo \"$a\" >> ran.txt; done\n"
                  "echo end >> ran.txt\n");
     script.close();
     script.setPermissions(script.permissions() | QFile::ExeOwner);
+#endif
 
     TfrmMain window(frontEndDirectory.path(), errors);
     window.show();
@@ -81,11 +96,16 @@ TEST_F(RunEndToEndTest, WorkedExampleSurvivesARestartAndStartsTheGame) {
     QFile batch(frontEndDirectory.filePath("Skarn.bat"));
     ASSERT_TRUE(batch.open(QIODevice::ReadOnly));
     EXPECT_EQ(batch.readAll(), WorkedExample + "\r\n");
+#ifdef Q_OS_WIN
+    EXPECT_EQ(WaitForRecord(frontEndDirectory.filePath("launch.record")),
+              WorkedExample + "\n" + QDir::toNativeSeparators(frontEndDirectory.path()).toUtf8());
+#else
     EXPECT_EQ(WaitForFile(frontEndDirectory.filePath("ran.txt")),
               frontEndDirectory.path().toLocal8Bit() +
                   "\n+skill\n2\n+name\nRanger\n+color\n4\n12\n-nocdaudio\n+deathmatch\n1\n"
                   "-listen\n8\n+timelimit\n15\n+fraglimit\n20\n-width\n800\n-height\n600\n-bpp\n"
                   "16\n+r_shadows\n1\n-zone\n512\n-game\nskarn\n+map\ne1m1\nend\n");
+#endif
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(errors.shown.isEmpty());
 }

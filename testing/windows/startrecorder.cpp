@@ -1,6 +1,6 @@
 // A stand-in for a game the launchers start on Windows (Quake2.exe, glquake.exe, quake.exe):
 // copied under the game's name into a test's game directory, it writes how it was started to
-// "started.txt" beside itself, in UTF-8: its command line exactly as the system gave it
+// "launch.record" beside itself, in UTF-8: its command line exactly as the system gave it
 // (GetCommandLineW), a line end, and its working directory. The file appears whole (it is
 // written under another name first). It shows no window.
 #include <windows.h>
@@ -17,8 +17,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     wchar_t self[MAX_PATH * 4];
     std::wstring path(self, GetModuleFileNameW(nullptr, self, MAX_PATH * 4));
     path.erase(path.find_last_of(L'\\') + 1);
-    const std::wstring scratch = path + L"started.tmp";
-    path += L"started.txt";
+    const std::wstring scratch = path + L"launch.record.tmp";
+    path += L"launch.record";
 
     const int size = WideCharToMultiByte(CP_UTF8, 0, record.data(), int(record.size()), nullptr, 0,
                                          nullptr, nullptr);

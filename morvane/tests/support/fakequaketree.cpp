@@ -1,11 +1,16 @@
 #include "support/fakequaketree.h"
 
+#include "platform/process.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
 
 FakeQuakeTree::FakeQuakeTree() : previous_(QDir::currentPath()) {
     QDir(dir_.path()).mkpath(QStringLiteral("baseq2"));
+#ifdef Q_OS_WIN
+    QFile::copy(QStringLiteral(START_RECORDER), file(QStringLiteral("Quake2.exe")));
+#else
     write(QStringLiteral("Quake2.exe"),
           "#!/bin/sh\n"
           "out=\"$(pwd)/launch.record.tmp\"\n"
@@ -14,6 +19,7 @@ FakeQuakeTree::FakeQuakeTree() : previous_(QDir::currentPath()) {
           "mv \"$out\" \"$(pwd)/launch.record\"\n");
     QFile::setPermissions(file(QStringLiteral("Quake2.exe")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+#endif
     QDir::setCurrent(dir_.path());
 }
 
@@ -37,6 +43,15 @@ bool FakeQuakeTree::waitForRecord(Record& record) const {
         QThread::msleep(20);
     if (!f.open(QIODevice::ReadOnly))
         return false;
+#ifdef Q_OS_WIN
+    // The command line as the program received it, and its working directory.
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    if (lines.size() != 2)
+        return false;
+    record.commandLine = lines[0];
+    record.workingDirectory = QDir::fromNativeSeparators(lines[1]);
+    record.arguments = platform::SplitCommandLine(record.commandLine).mid(1);
+#else
     QStringList lines = QString::fromLocal8Bit(f.readAll()).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
@@ -44,5 +59,6 @@ bool FakeQuakeTree::waitForRecord(Record& record) const {
         return false;
     record.workingDirectory = lines.takeFirst();
     record.arguments = lines;
+#endif
     return true;
 }
