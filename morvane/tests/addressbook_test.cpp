@@ -9,6 +9,7 @@
 #include "support/scriptedprompter.h"
 #include "support/temptree.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ TEST_F(AddressBookSaveTest, FindsTheFileInAnyLetterCase) {
     EXPECT_EQ(LoadAddressBook(state), (AddressBook{{"old", "x"}}));
     SaveAddressBook(book, true, state, prompter);
     EXPECT_TRUE(ReadTestFile(tree.file("q2laddress.Q2L")).startsWith(" 2 \r\n"));
-    EXPECT_FALSE(QFile::exists(tree.file("Q2LAddress.q2l")));
+    EXPECT_EQ(QDir(tree.path()).entryList({"*.q2l"}), QStringList{"q2laddress.Q2L"});
 }
 
 TEST_F(AddressBookSaveTest, LeavesTheFileAloneWhenNotLoadedOrTold) {
