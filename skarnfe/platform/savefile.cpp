@@ -7,14 +7,49 @@
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 
 namespace platform {
 
 namespace {
 
+// Forgets the error of an earlier step.
+void ClearStepError() {
+    errno = 0;
+#ifdef Q_OS_WIN
+    SetLastError(ERROR_SUCCESS);
+#endif
+}
+
 // The error of a step that failed: its errno when the step set one, else `fallback`.
 int StepError(int fallback) {
+#ifdef Q_OS_WIN
+    // Windows' file functions report through GetLastError, which is given its errno here.
+    switch (GetLastError()) {
+    case ERROR_SUCCESS:
+        return errno != 0 ? errno : fallback;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_DIRECTORY:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_WRITE_PROTECT:
+        return EACCES;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return EMFILE;
+    default:
+        return EIO;
+    }
+#else
     return errno != 0 ? errno : fallback;
+#endif
 }
 
 } // namespace
@@ -28,10 +63,10 @@ int SaveWholeFile(const QString& path, const QByteArray& bytes, InPlaceFallback 
         return EISDIR;
     QSaveFile file(target);
     file.setDirectWriteFallback(fallback == InPlaceFallback::WhenDirectoryIsReadOnly);
-    errno = 0;
+    ClearStepError();
     if (!file.open(QIODevice::WriteOnly))
         return StepError(EACCES);
-    errno = 0;
+    ClearStepError();
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         const int error = StepError(EIO);
         file.cancelWriting();
@@ -40,7 +75,7 @@ int SaveWholeFile(const QString& path, const QByteArray& bytes, InPlaceFallback 
 #ifdef Q_OS_UNIX
     // Space is often taken only when the data reaches the device; a failure here can still be
     // answered by dropping the new file.
-    errno = 0;
+    ClearStepError();
     if (::fsync(file.handle()) != 0) {
         const int error = StepError(EIO);
         file.cancelWriting();
@@ -51,7 +86,7 @@ int SaveWholeFile(const QString& path, const QByteArray& bytes, InPlaceFallback 
         file.cancelWriting();
         return EIO;
     }
-    errno = 0;
+    ClearStepError();
     return file.commit() ? 0 : StepError(EIO);
 }
 

@@ -146,6 +146,9 @@ TEST(ProfileFile, OnlyBoundedRegularFilesAreRead) {
 
 // A Pelm.ini that is a link is written through to its target and stays a link.
 TEST(ProfileFile, WritesThroughASymbolicLink) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "QFile::link makes a shell shortcut on Windows, not a symbolic link";
+#else
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
     WriteTestFile(dir.filePath("real/Pelm.ini"), "[other]\r\nk=1\r\n");
@@ -155,6 +158,7 @@ TEST(ProfileFile, WritesThroughASymbolicLink) {
     EXPECT_TRUE(QFileInfo(dir.filePath("Pelm.ini")).isSymLink());
     EXPECT_EQ(ReadTestFile(dir.filePath("real/Pelm.ini")),
               "[other]\r\nk=1\r\n[settings]\r\na.b=True\r\n");
+#endif
 }
 
 TEST(ProfileFile, UnwritableFileFails) {
