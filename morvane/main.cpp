@@ -1,4 +1,5 @@
 #include "launch/programstate.h"
+#include "net/serverstatusqueries.h"
 #include "ui/frmmain.h"
 #include "ui/launcherapplication.h"
 #include "ui/qtprompter.h"
@@ -10,7 +11,8 @@ int main(int argc, char** argv) {
     SetUpApplication(app);
     ProgramState program = ProgramState::FromArguments(app.arguments().mid(1));
     QtPrompter prompter;
-    frmMain window(program, prompter);
+    ServerStatusQueries serverStatus;
+    frmMain window(program, prompter, &serverStatus);
     prompter.setParent(&window);
     QObject::connect(&window, &frmMain::programEnded, &app, &QCoreApplication::exit);
     if (!window.Form_Load())

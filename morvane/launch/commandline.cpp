@@ -2,6 +2,7 @@
 
 #include "launch/activemod.h"
 #include "launch/enginetext.h"
+#include "launch/fieldchecks.h"
 #include "launch/helpers.h"
 #include "launch/serverconfig.h"
 #include "platform/fileops.h"
@@ -16,6 +17,14 @@ QString Quoted(const QString& text) {
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+// A directory in double quotes when it holds a blank, so that it stays one argument of the
+// engine. (Engines that turn "+set" back into console text without the quotes find one word
+// too many and leave the value as it was: the base directory stays the one they were started
+// in, the Quake 2 directory. Unquoted, the first word alone would be taken.)
+QString QuotedIfBlank(const QString& directory) {
+    return directory.contains(QLatin1Char(' ')) ? Quoted(directory) : directory;
+}
+
 // " +set cddir <CD>\install\data" only when that directory exists: current engines refuse to
 // start when cddir names a directory that is not there. The base directory always goes. The
 // values that go are added to `values` when it is given.
@@ -24,7 +33,7 @@ QString CdPiece(const LauncherOptions& options, const QString& quake2Directory,
     QString cd;
     const QString cdData = options.CDLetter.trimmed() + QStringLiteral("\\install\\data");
     if (platform::IsDirectory(cdData)) {
-        cd = QStringLiteral(" +set cddir ") + cdData;
+        cd = QStringLiteral(" +set cddir ") + QuotedIfBlank(cdData);
         if (values) {
             values->append({QStringLiteral("CD drive"), cdData});
         }
@@ -32,7 +41,7 @@ QString CdPiece(const LauncherOptions& options, const QString& quake2Directory,
     if (values) {
         values->append({QStringLiteral("Quake2 directory"), quake2Directory});
     }
-    return cd + QStringLiteral(" +set basedir ") + quake2Directory;
+    return cd + QStringLiteral(" +set basedir ") + QuotedIfBlank(quake2Directory);
 }
 
 // The file names the active MAD and Entities pages put on the line.
@@ -71,16 +80,17 @@ std::optional<QString> ComString(LaunchSettings& settings, const LauncherOptions
     QString game;
     if (!settings.cboPatchName.isEmpty()) {
         const QString gameDir = EngineGameDir(settings.cboPatchName);
-        values.append({QStringLiteral("Game dir"), gameDir});
+        values.append({QStringLiteral("Game dir"), gameDir, true});
         game = QStringLiteral("+set game ") + Quoted(gameDir);
     }
     if (!settings.cboAddidCommand.isEmpty()) {
         game += QLatin1Char(' ') + settings.cboAddidCommand + QLatin1Char(' ');
     }
     if (!options.AlwaysExecCFG.isEmpty() && options.AlwaysExecCFG != QLatin1String("[none]")) {
+        const QString config = options.AlwaysExecCFG.trimmed();
         values.append(
-            {QStringLiteral("When running Quake always execute this file"), options.AlwaysExecCFG});
-        game += QStringLiteral(" +exec ") + options.AlwaysExecCFG;
+            {QStringLiteral("When running Quake always execute this file"), config, true});
+        game += QStringLiteral(" +exec ") + config;
     }
 
     QString join;
@@ -88,7 +98,7 @@ std::optional<QString> ComString(LaunchSettings& settings, const LauncherOptions
         join = HowToJoin(settings, addressBook);
         if (multiplayer && !settings.cboHostName.isEmpty()) {
             const AddressBookEntry* entry = AliasEntry(settings.cboHostName, addressBook);
-            values.append(entry ? EngineValue{"Address of '" + entry->alias + "'", entry->address}
+            values.append(entry ? EngineValue{"Address of " + entry->alias, entry->address}
                                 : EngineValue{QStringLiteral("Hostname"), settings.cboHostName});
         }
     }
@@ -104,10 +114,7 @@ std::optional<QString> ComString(LaunchSettings& settings, const LauncherOptions
             server = QStringLiteral(" +set dedicated 1 ");
         }
         dm = QStringLiteral(" +set deathmatch 1 ");
-        maxc = QStringLiteral(" +set maxclients ") + settings.txtMaxPlayers;
-        if (multiplayer) {
-            values.append({QStringLiteral("Max Clients"), settings.txtMaxPlayers});
-        }
+        maxc = QStringLiteral(" +set maxclients ") + MaxPlayersValue(settings.txtMaxPlayers);
         cfg = QStringLiteral(" +exec MvnServer.cfg ");
     }
 
@@ -126,9 +133,14 @@ std::optional<QString> ComString(LaunchSettings& settings, const LauncherOptions
     if (!CheckEngineValues(values, state, prompter)) {
         return std::nullopt;
     }
-    if (settings.Hosting() &&
-        !MakeServerConfig(ServerConfigPath, settings, options, state, prompter)) {
-        return std::nullopt;
+    if (settings.Hosting()) {
+        // A single-player line does not refer to the file: only a hosted game needs it whole.
+        const ServerConfigWrite config =
+            MakeServerConfig(ServerConfigPath, settings, options, state, prompter);
+        if (config == ServerConfigWrite::Refused ||
+            (config == ServerConfigWrite::Failed && multiplayer)) {
+            return std::nullopt;
+        }
     }
 
     const QString line = multiplayer ? exe + game + join + dm + maxc + server + mods + cfg
@@ -214,21 +226,26 @@ QString EngineMapName(const QString& mapText, const QString& patchName) {
     }
     // Where the engine looks for the file, and the part of the file name the text names.
     QString subDir = QStringLiteral("maps");
-    QString fileName = lower + QStringLiteral(".bsp");
+    QString extension = QStringLiteral(".bsp");
     if (lower.endsWith(QLatin1String(".dm2"))) {
         subDir = QStringLiteral("demos");
-        fileName = lower;
+        extension.clear();
     } else if (lower.endsWith(QLatin1String(".cin"))) {
         subDir = QStringLiteral("video");
-        fileName = lower;
+        extension.clear();
     }
     QStringList dirs{patchName};
     if (patchName.compare(QLatin1String("baseq2"), Qt::CaseInsensitive) != 0) {
         dirs << QStringLiteral("baseq2");
     }
     for (const QString& dir : dirs) {
-        const QFileInfo found(
-            platform::ResolvePath(dir + QLatin1Char('\\') + subDir + QLatin1Char('\\') + fileName));
+        const QString where = dir + QLatin1Char('\\') + subDir + QLatin1Char('\\');
+        // Of case twins (Base1.bsp beside base1.bsp) the text names the one spelt as it.
+        const QFileInfo asTyped(platform::ResolvePath(where + mapText + extension));
+        if (asTyped.isFile() && asTyped.fileName() == mapText + extension) {
+            return mapText;
+        }
+        const QFileInfo found(platform::ResolvePath(where + lower + extension));
         if (found.isFile()) {
             return found.fileName().left(lower.size());
         }

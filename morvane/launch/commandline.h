@@ -20,8 +20,11 @@
 // are taken mutably because the dmflags value may reset the extra value (see DMFlags).
 //
 // Every value the line carries, but the additional parameters, is checked first
-// (CheckEngineValues); a value the engine would split into commands of its own gives no
-// line (after the box naming it), and the server config is then not written either.
+// (CheckEngineValues; the config of "When running Quake always execute this file" as one
+// name); a value the engine would split into commands of its own gives no line (after the box
+// naming it), and the server config is then not written either. Max Clients goes as
+// MaxPlayersValue gives it. A server config that cannot be written gives no multiplayer line
+// either (after its box): the hosted game would start without the map, password and ban list.
 std::optional<QString> ComString(LaunchSettings& settings, const LauncherOptions& options,
                                  const AddressBook& addressBook, const QString& quake2Directory,
                                  const ProgramState& state, Prompter& prompter);
@@ -53,6 +56,7 @@ QString EngineGameDir(const QString& gameDir);
 // file systems find a loose file only under its exact name, so on POSIX a map
 // ("maps\<name>.bsp"), demo ("demos\<name>.dm2") or cinematic ("video\<name>.cin") that
 // exists as a loose file under another letter case, in the game directory `patchName` or else
-// in baseq2, is spelled as on disk. Maps only inside pack files, names holding a path, and all
-// names on Windows go in lower case.
+// in baseq2, is spelled as on disk; of case twins there (Base1.bsp, base1.bsp) the one spelt
+// exactly as the text, else the lower-case one. Maps only inside pack files, names holding a
+// path, and all names on Windows go in lower case.
 QString EngineMapName(const QString& mapText, const QString& patchName);

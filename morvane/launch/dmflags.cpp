@@ -44,20 +44,22 @@ double DMFlags(LaunchSettings& settings, Prompter& prompter) {
             value += double(1 << i);
         }
     }
-    if (settings.chkExtraDMFlag == 1) {
-        const double extra = LeadingNumber(settings.txtExtraDMFlag);
-        if (std::isfinite(extra)) {
-            value += extra;
-        } else {
-            prompter.Message(
-                Prompter::Icon::Information, QStringLiteral("Value To Big"),
-                QStringLiteral("The value entered exeeds the maximum allowed by Morvane, but "
-                               "because this value\r\nis far larger than the maximum for Quake2 "
-                               "then there should you be no reason to do this"));
-            settings.txtExtraDMFlag = QStringLiteral("0");
-        }
+    const double extra = ExtraDMFlag(settings);
+    if (std::isfinite(extra)) {
+        value += extra;
+    } else {
+        prompter.Message(
+            Prompter::Icon::Information, QStringLiteral("Value To Big"),
+            QStringLiteral("The value entered exeeds the maximum allowed by Morvane, but "
+                           "because this value\r\nis far larger than the maximum for Quake2 "
+                           "then there should you be no reason to do this"));
+        settings.txtExtraDMFlag = QStringLiteral("0");
     }
     return value;
+}
+
+double ExtraDMFlag(const LaunchSettings& settings) {
+    return settings.chkExtraDMFlag == 1 ? LeadingNumber(settings.txtExtraDMFlag) : 0;
 }
 
 double MADCTFDMFlags(const LaunchSettings& settings) {

@@ -15,6 +15,10 @@
 // The 16 standard boxes plus, while chkExtraDMFlag is checked, the extra value.
 double DMFlags(LaunchSettings& settings, Prompter& prompter);
 
+// The extra value: the number at the start of txtExtraDMFlag while chkExtraDMFlag is checked,
+// else 0. Not finite when the number is too large for a double.
+double ExtraDMFlag(const LaunchSettings& settings);
+
 // The MAD CTF boxes alone; 0 while "Enable CTF" is unchecked.
 double MADCTFDMFlags(const LaunchSettings& settings);
 double MADDMFlags(LaunchSettings& settings, Prompter& prompter);

@@ -5,9 +5,8 @@
 #include "launch/dmflags.h"
 #include "launch/enginetext.h"
 #include "launch/helpers.h"
+#include "platform/atomicwrite.h"
 #include "platform/winpath.h"
-
-#include <QFile>
 
 namespace {
 
@@ -104,27 +103,23 @@ QList<EngineValue> ServerConfigValues(const LaunchSettings& settings) {
     return values;
 }
 
-bool MakeServerConfig(const QString& path, LaunchSettings& settings, const LauncherOptions& options,
-                      const ProgramState& state, Prompter& prompter) {
+ServerConfigWrite MakeServerConfig(const QString& path, LaunchSettings& settings,
+                                   const LauncherOptions& options, const ProgramState& state,
+                                   Prompter& prompter) {
     state.DebugLog(QStringLiteral("Making MvnServer.cfg file..."));
     if (!CheckEngineValues(ServerConfigValues(settings), state, prompter)) {
-        return false;
+        return ServerConfigWrite::Refused;
     }
-    const QStringList lines = ServerConfigLines(settings, options, prompter);
-
-    // Unbuffered, so that each line reaches the file or fails on its own.
-    QFile file(platform::ResolvePath(path));
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
-    for (qsizetype i = 0; written && i < lines.size(); ++i) {
-        const QByteArray bytes = lines[i].toLocal8Bit() + "\r\n";
-        written = file.write(bytes) == bytes.size();
+    QByteArray bytes;
+    for (const QString& line : ServerConfigLines(settings, options, prompter)) {
+        bytes += line.toLocal8Bit() + "\r\n";
     }
-    file.close();
-    if (!written) {
-        state.DebugLog(QStringLiteral("\t# error writing MvnServer.cfg"));
-        prompter.Message(Prompter::Icon::Information, QStringLiteral("Error Writing Settings File"),
-                         QStringLiteral("Error writing server config file ") + path +
-                             QStringLiteral("\r\nSome settings may be incorrect"));
+    if (platform::WriteFileAtomically(platform::ResolvePath(path), bytes)) {
+        return ServerConfigWrite::Written;
     }
-    return true;
+    state.DebugLog(QStringLiteral("\t# error writing MvnServer.cfg"));
+    prompter.Message(Prompter::Icon::Information, QStringLiteral("Error Writing Settings File"),
+                     QStringLiteral("Error writing server config file ") + path +
+                         QStringLiteral("\r\nSome settings may be incorrect"));
+    return ServerConfigWrite::Failed;
 }

@@ -1,6 +1,6 @@
 #include "persist/associate.h"
 
-QStringList CAssociate::Associate(const platform::AssociationTools& tools) const {
+QStringList CAssociate::Associate() const {
     if (Title.isEmpty())
         throw AssociateError(922,
                              QStringLiteral("Associate Class - Application title not specified"));
@@ -13,6 +13,17 @@ QStringList CAssociate::Associate(const platform::AssociationTools& tools) const
     if (MenuItem.isEmpty())
         throw AssociateError(
             932, QStringLiteral("Associate Class - Menu Item of program not specified"));
-    return platform::RegisterFileTypeVerb(
-        {Title, Class, Extension, AppCommand, DefaultIcon, MenuItem}, tools);
+    return platform::RegisterFileTypeVerb(Verb());
+}
+
+QStringList CAssociate::Unassociate() const {
+    return platform::UnregisterFileTypeVerb(Verb());
+}
+
+QStringList CAssociate::CheckAssociation() const {
+    return platform::CheckFileTypeVerb(Verb());
+}
+
+platform::FileTypeVerb CAssociate::Verb() const {
+    return {Title, Class, Extension, AppCommand, DefaultIcon, MenuItem};
 }

@@ -31,6 +31,14 @@ class CAssociate {
     // Checks Title (922), Class (926), AppCommand (930) and MenuItem (932) in that order and
     // throws AssociateError for the first that is empty; then writes the type, its extension,
     // the verb's command and the icon. Answers what could not be written (empty on success).
-    QStringList
-    Associate(const platform::AssociationTools& tools = platform::AssociationTools::Find()) const;
+    QStringList Associate() const;
+    // Removes what Associate writes for this verb and its type; answers what could not be
+    // removed.
+    QStringList Unassociate() const;
+    // Reads the verb's registration back once the desktop's databases are updated; answers
+    // what is not in place.
+    QStringList CheckAssociation() const;
+
+  private:
+    platform::FileTypeVerb Verb() const;
 };

@@ -2,71 +2,75 @@
 
 #include "persist/associate.h"
 
+#include "platform/fileassociations.h"
+
+#include <QList>
+
 namespace {
 
-QString Quoted(const QString& program) {
-    return QLatin1Char('"') + program + QLatin1Char('"');
-}
+// The verbs of one type in the order they are registered.
+QList<CAssociate> FileTypeVerbs(FileType type, const QString& program,
+                                const FileTypeOptions& options) {
+    struct Kind {
+        const char* title;
+        const char* extension;
+        int icon;
+    };
+    static const Kind kinds[] = {{"Quake2 map", ".bsp", 2},
+                                 {"Quake2 demo", ".dm2", 3},
+                                 {"Quake2 cin file", ".cin", 4},
+                                 {"Morvane SE Profile", ".mvnse", 1}};
+    const Kind& kind = kinds[static_cast<int>(type)];
+    CAssociate verb;
+    verb.Title = QLatin1String(kind.title);
+    verb.Extension = QLatin1String(kind.extension);
+    verb.Class = verb.Title + QStringLiteral(" (") + verb.Extension + QLatin1Char(')');
+    verb.DefaultIcon = program + QLatin1Char(',') + QString::number(kind.icon);
 
-QStringList AssocGameFiles(const QString& program, const FileTypeOptions& options,
-                           const QString& title, const QString& extension, int icon,
-                           const platform::AssociationTools& tools) {
-    CAssociate type;
-    type.Title = title;
-    type.Class = title + QStringLiteral(" (") + extension + QLatin1Char(')');
-    type.Extension = extension;
-    type.DefaultIcon = program + QLatin1Char(',') + QString::number(icon);
-    const QString map = Quoted(program) + QStringLiteral(" /map:\"%1\"");
-
-    type.MenuItem = QStringLiteral("open");
-    type.AppCommand = map + QStringLiteral(" /go:now /end /dontsave /nomap");
-    if (options.deleteOriginal)
-        type.AppCommand += QStringLiteral(" /delfile");
-    if (options.noMod)
-        type.AppCommand += QStringLiteral(" /mod:\"\"");
-    QStringList failed = type.Associate(tools);
-
-    type.MenuItem = QStringLiteral("Morvane");
-    type.AppCommand = map;
-    failed << type.Associate(tools);
-    return failed;
+    QList<std::pair<QString, QString>> commands;
+    if (type == FileType::Profiles) {
+        const QString use = platform::QuoteProgram(program) + QStringLiteral(" /use:\"%1\"");
+        const QString start = use + QStringLiteral(" /go:now /end /nomap /dontsave");
+        commands = {{QStringLiteral("open"), use},
+                    {QStringLiteral("Start"), start},
+                    {QStringLiteral("Start on map..."), start + QStringLiteral(" /map:?")}};
+    } else {
+        const QString map = platform::QuoteProgram(program) + QStringLiteral(" /map:\"%1\"");
+        QString open = map + QStringLiteral(" /go:now /end /dontsave /nomap");
+        if (options.deleteOriginal)
+            open += QStringLiteral(" /delfile");
+        if (options.noMod)
+            open += QStringLiteral(" /mod:\"\"");
+        commands = {{QStringLiteral("open"), open}, {QStringLiteral("Morvane"), map}};
+    }
+    QList<CAssociate> verbs;
+    for (const auto& [menuItem, command] : commands) {
+        verb.MenuItem = menuItem;
+        verb.AppCommand = command;
+        verbs << verb;
+    }
+    return verbs;
 }
 
 } // namespace
 
-QStringList AssocBSPFiles(const QString& program, const FileTypeOptions& options,
-                          const platform::AssociationTools& tools) {
-    return AssocGameFiles(program, options, QStringLiteral("Quake2 map"), QStringLiteral(".bsp"), 2,
-                          tools);
-}
-
-QStringList AssocDM2Files(const QString& program, const FileTypeOptions& options,
-                          const platform::AssociationTools& tools) {
-    return AssocGameFiles(program, options, QStringLiteral("Quake2 demo"), QStringLiteral(".dm2"),
-                          3, tools);
-}
-
-QStringList AssocCINFiles(const QString& program, const FileTypeOptions& options,
-                          const platform::AssociationTools& tools) {
-    return AssocGameFiles(program, options, QStringLiteral("Quake2 cin file"),
-                          QStringLiteral(".cin"), 4, tools);
-}
-
-QStringList AssocMvnFiles(const QString& program, const platform::AssociationTools& tools) {
-    CAssociate type;
-    type.Title = QStringLiteral("Morvane SE Profile");
-    type.Class = QStringLiteral("Morvane SE Profile (.mvnse)");
-    type.Extension = QStringLiteral(".mvnse");
-    type.DefaultIcon = program + QStringLiteral(",1");
-    const QString use = Quoted(program) + QStringLiteral(" /use:\"%1\"");
-    const QString start = use + QStringLiteral(" /go:now /end /nomap /dontsave");
-    const std::pair<const char*, QString> verbs[] = {
-        {"open", use}, {"Start", start}, {"Start on map...", start + QStringLiteral(" /map:?")}};
+QStringList AssocFileType(FileType type, const QString& program, const FileTypeOptions& options) {
     QStringList failed;
-    for (const auto& [verb, command] : verbs) {
-        type.MenuItem = QLatin1String(verb);
-        type.AppCommand = command;
-        failed << type.Associate(tools);
-    }
+    for (const CAssociate& verb : FileTypeVerbs(type, program, options))
+        failed << verb.Associate();
     return failed;
+}
+
+QStringList UnassocFileType(FileType type) {
+    QStringList failed;
+    for (const CAssociate& verb : FileTypeVerbs(type, QString(), {}))
+        failed << verb.Unassociate();
+    return failed;
+}
+
+QStringList CheckFileType(FileType type, const QString& program, const FileTypeOptions& options) {
+    QStringList faults;
+    for (const CAssociate& verb : FileTypeVerbs(type, program, options))
+        faults << verb.CheckAssociation();
+    return faults;
 }

@@ -6,7 +6,8 @@
 
 #include "ui_frmfiletypes.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QScopeGuard>
 
 frmFileTypes::frmFileTypes(const ProgramState& state, Prompter& prompter, QWidget* parent,
                            QString program, platform::AssociationTools tools)
@@ -16,7 +17,6 @@ frmFileTypes::frmFileTypes(const ProgramState& state, Prompter& prompter, QWidge
       ui_(std::make_unique<Ui::frmFileTypes>()), state_(state), prompter_(prompter),
       program_(program.isEmpty() ? QCoreApplication::applicationFilePath() : program),
       tools_(std::move(tools)) {
-    Q_INIT_RESOURCE(morvane);
     ui_->setupUi(this);
     if (parent)
         setWindowIcon(parent->windowIcon());
@@ -29,17 +29,26 @@ frmFileTypes::~frmFileTypes() = default;
 
 void frmFileTypes::cmdAssociate_Click() {
     const FileTypeOptions options{ui_->chkDelete->isChecked(), ui_->chkNoMOD->isChecked()};
+    const std::pair<QCheckBox*, FileType> types[] = {{ui_->chkMaps, FileType::Maps},
+                                                     {ui_->chkDemo, FileType::Demos},
+                                                     {ui_->chkCin, FileType::Cinematics},
+                                                     {ui_->chkMvn, FileType::Profiles}};
     QStringList failed;
-    if (ui_->chkMaps->isChecked())
-        failed << AssocBSPFiles(program_, options, tools_);
-    if (ui_->chkDemo->isChecked())
-        failed << AssocDM2Files(program_, options, tools_);
-    if (ui_->chkCin->isChecked())
-        failed << AssocCINFiles(program_, options, tools_);
-    if (ui_->chkMvn->isChecked())
-        failed << AssocMvnFiles(program_, tools_);
-    platform::RefreshFileTypes(tools_,
-                               [this](const QString& line) { state_.DebugLog("#" + line); });
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto busy = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        for (const auto& [box, type] : types)
+            failed << (box->isChecked() ? AssocFileType(type, program_, options)
+                                        : UnassocFileType(type));
+        platform::RefreshFileTypes(tools_,
+                                   [this](const QString& line) { state_.DebugLog("#" + line); });
+        if (failed.isEmpty()) {
+            for (const auto& [box, type] : types) {
+                if (box->isChecked())
+                    failed << CheckFileType(type, program_, options);
+            }
+        }
+    }
     failed.removeDuplicates();
     if (!failed.isEmpty()) {
         for (const QString& item : failed)

@@ -15,8 +15,10 @@ class frmFileTypes;
 
 // "Morvane File Types": asks which file types to register with the desktop (maps, demos,
 // cinematics, profiles; all ticked on every opening) and how a map run from the file manager
-// behaves. OK registers the ticked types and closes; Cancel closes without writing. A file
-// that could not be written is reported in a box.
+// behaves. OK registers the ticked types, removes the current user's registration of the
+// unticked ones, updates the desktop's databases once (under the busy pointer), reads the
+// registration back and closes; Cancel closes without writing. What could not be written or
+// is not in place afterwards is reported in a box.
 class frmFileTypes : public QDialog {
     Q_OBJECT
 

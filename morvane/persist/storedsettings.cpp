@@ -12,6 +12,7 @@ namespace {
 
 const QString kSettings = QStringLiteral("Settings");
 constexpr int kHistoryKeys = 6;
+constexpr std::size_t kFriendlyFire = 8; // "Freindly Fire" among the deathmatch flag boxes
 
 // A whole number as the store's integer keys hold it (16-bit, as written by the program);
 // a fraction rounds to the nearest, halves to even.
@@ -150,6 +151,26 @@ void Flags(std::vector<StoreKey>& keys, const QString& section, std::optional<QS
     }
 }
 
+// Stores written before "Freindly Fire" came to set its bit while unchecked (and the original
+// program's own) hold "DMFlags" "Flag8" = 1 for Quake 2's bit 256 set. The key keeps that
+// meaning: it holds the box's opposite, a greyed box staying greyed.
+StoreKey FriendlyFireFlag(StoreKey box) {
+    const auto opposite = [](const QString& value) {
+        return value == QLatin1String("0")   ? QStringLiteral("1")
+               : value == QLatin1String("1") ? QStringLiteral("0")
+                                             : value;
+    };
+    return {box.section,
+            box.key,
+            box.form,
+            box.defaultValue,
+            [get = box.get, opposite](const StoredSettings& s) { return opposite(get(s)); },
+            [set = box.set, opposite](StoredSettings& s, const QString& v) {
+                const std::optional<int> value = ReadInteger(v);
+                return value && set(s, opposite(QString::number(*value)));
+            }};
+}
+
 std::vector<StoreKey> BuildStoreKeys() {
     const std::optional<QString> control; // the control's current value
     std::vector<StoreKey> k;
@@ -229,6 +250,8 @@ std::vector<StoreKey> BuildStoreKeys() {
 
     const QString dmflags = QStringLiteral("DMFlags");
     Flags<16>(k, dmflags, control, FIELD(settings.chkDMFlag));
+    StoreKey& friendlyFire = k[k.size() - 16 + kFriendlyFire];
+    friendlyFire = FriendlyFireFlag(friendlyFire);
     k.push_back(Box(dmflags, QStringLiteral("ExraFlag"), control, FIELD(settings.chkExtraDMFlag)));
     k.push_back(
         Text(dmflags, QStringLiteral("ExraFlagVale"), control, FIELD(settings.txtExtraDMFlag)));
@@ -366,6 +389,12 @@ SaveOutcome SaveStuff(const StoredSettings& stored, const ProgramState& program)
         return SaveOutcome::Disabled;
     }
     platform::SettingsWriter store(AppTitle);
+    if (store.state() == platform::StoreFileState::Special) {
+        program.DebugLog(QStringLiteral("\t#the settings store is not a regular file, nothing "
+                                        "saved to ") +
+                         platform::SettingsFilePath(AppTitle));
+        return SaveOutcome::Refused;
+    }
     if (!stored.options.AlwaysSave) {
         program.DebugLog(QStringLiteral("\tSave Settings on Exit is off, keeping only that..."));
         store.Write(kSettings, QStringLiteral("AlwaysSave"), QStringLiteral("0"));

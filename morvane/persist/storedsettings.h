@@ -57,7 +57,12 @@ const std::vector<StoreKey>& StoreKeys();
 // in its own fixed order.
 void LoadStuff(StoredSettings& stored, const ProgramState& program);
 
-enum class SaveOutcome { Saved, Disabled, Failed };
+enum class SaveOutcome {
+    Saved,
+    Disabled, // "/dontsave" or "/noio"
+    Refused,  // the store's path holds no regular file (reported at start-up), left alone
+    Failed,   // the store could not be written; it is as it was
+};
 
 // Writes every key in order and commits the store in one piece. History keys past the end of
 // a list are removed. With "/dontsave" or "/noio" nothing is written. With AlwaysSave off only

@@ -1,5 +1,7 @@
 #include "platform/atomicwrite.h"
 
+#include "platform/regularfile.h"
+
 #include <QSaveFile>
 
 #ifdef Q_OS_UNIX
@@ -7,6 +9,12 @@
 #endif
 
 namespace platform {
+
+bool OpenSaveFile(QSaveFile& file) {
+    const EntryKind kind = KindOfEntry(file.fileName());
+    return (kind == EntryKind::Missing || kind == EntryKind::Regular) &&
+           file.open(QIODevice::WriteOnly);
+}
 
 bool CommitSaveFile(QSaveFile& file) {
     bool written = file.error() == QFileDevice::NoError && file.flush();
@@ -22,9 +30,15 @@ bool CommitSaveFile(QSaveFile& file) {
     return file.commit();
 }
 
-bool WriteFileAtomically(const QString& hostPath, const QByteArray& bytes) {
+bool WriteFileAtomically(const QString& hostPath, const QByteArray& bytes, NewFileAccess access) {
+    const bool exists = KindOfEntry(hostPath) != EntryKind::Missing;
     QSaveFile file(hostPath);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!OpenSaveFile(file)) {
+        return false;
+    }
+    if (access == NewFileAccess::Owner && !exists &&
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        file.cancelWriting();
         return false;
     }
     if (file.write(bytes) != bytes.size()) {

@@ -1,7 +1,8 @@
 #include "platform/desktopentry.h"
 
+#include "platform/regularfile.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -12,17 +13,19 @@ namespace platform {
 
 namespace {
 
+constexpr qint64 MaxDesktopFileSize = qint64(16) << 20;
+
 using Groups = QHash<QString, QHash<QString, QString>>;
 
 // The groups and keys of a desktop-entry style file; later keys of a group do not replace
 // earlier ones.
 Groups ReadKeyFile(const QString& path) {
     Groups groups;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!ReadDesktopFile(path, bytes))
         return groups;
     QString group;
-    for (const QByteArray& raw : file.readAll().split('\n')) {
+    for (const QByteArray& raw : bytes.split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
@@ -178,19 +181,24 @@ QStringList SplitExec(const QString& exec) {
 
 } // namespace
 
-QString DesktopEntryForMimeType(const QString& mimeType) {
+bool ReadDesktopFile(const QString& path, QByteArray& bytes) {
+    RegularFileRead read = ReadRegularFile(path, MaxDesktopFileSize);
+    bytes = std::move(read.bytes);
+    return read.outcome == RegularFileRead::Outcome::Read ||
+           read.outcome == RegularFileRead::Outcome::Missing;
+}
+
+QStringList DesktopEntriesForMimeType(const QString& mimeType) {
     QSet<QString> removed;
+    QStringList preferred; // the defaults, then the added associations
     QStringList added;
     const QStringList lists = MimeAppsLists();
     for (const QString& list : lists) {
         const Groups groups = ReadKeyFile(list);
         for (const QString& id :
              SplitList(groups.value(QStringLiteral("Default Applications")).value(mimeType))) {
-            if (removed.contains(id))
-                continue;
-            const QString path = UsableEntry(id);
-            if (!path.isEmpty())
-                return path;
+            if (!removed.contains(id))
+                preferred << id;
         }
         for (const QString& id :
              SplitList(groups.value(QStringLiteral("Added Associations")).value(mimeType))) {
@@ -205,14 +213,27 @@ QString DesktopEntryForMimeType(const QString& mimeType) {
         const Groups cache = ReadKeyFile(dir + QStringLiteral("/applications/mimeinfo.cache"));
         added += SplitList(cache.value(QStringLiteral("MIME Cache")).value(mimeType));
     }
-    for (const QString& id : added) {
-        if (removed.contains(id))
-            continue;
-        const QString path = UsableEntry(id);
-        if (!path.isEmpty())
-            return path;
+    for (const QString& id : std::as_const(added)) {
+        if (!removed.contains(id))
+            preferred << id;
     }
-    return QString();
+    QStringList entries;
+    for (const QString& id : std::as_const(preferred)) {
+        const QString path = UsableEntry(id);
+        if (!path.isEmpty() && !entries.contains(path))
+            entries << path;
+    }
+    return entries;
+}
+
+QString DesktopEntryForMimeType(const QString& mimeType) {
+    return DesktopEntriesForMimeType(mimeType).value(0);
+}
+
+bool DesktopEntryRunsInTerminal(const QString& desktopFile) {
+    return ReadKeyFile(desktopFile)
+               .value(QStringLiteral("Desktop Entry"))
+               .value(QStringLiteral("Terminal")) == QLatin1String("true");
 }
 
 QStringList DesktopEntryCommand(const QString& desktopFile, const QString& hostPath) {

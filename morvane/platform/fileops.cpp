@@ -40,7 +40,7 @@ bool CopyFile(const QString& from, const QString& to, bool overwrite) {
         return false;
     }
     QSaveFile output(target);
-    if (!output.open(QIODevice::WriteOnly)) {
+    if (!OpenSaveFile(output)) {
         return false;
     }
     constexpr qint64 ChunkSize = 1 << 16;

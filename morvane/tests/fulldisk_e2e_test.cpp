@@ -1,22 +1,20 @@
-// Writes on a full disk: each test runs again in a private mount namespace (unshare -m) with a
-// small tmpfs as its temporary directory, fills it and checks that a failed write keeps the
-// old file byte for byte and is reported. Mounting needs root; elsewhere the tests are skipped
-// and say so.
+// Writes on a full disk: each test runs again in a private mount namespace with a small tmpfs
+// as its temporary directory (support/privatemount.h), fills it and checks that a failed write
+// keeps the old file byte for byte and is reported.
+#include "launch/batchfile.h"
 #include "launch/ipbandialog.h"
 #include "platform/atomicwrite.h"
 
 #include "support/launchwindowfixture.h"
+#include "support/privatemount.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,56 +27,8 @@
 
 namespace {
 
-constexpr const char* kMountVariable = "MORVANE_FULL_DISK_MOUNT";
-
-bool InsideFullDisk() {
-    return qEnvironmentVariableIsSet(kMountVariable);
-}
-
-// Runs the current test in a new mount namespace on a 1 MB tmpfs mounted over a fresh
-// temporary directory, which is also the test's TMPDIR. Empty when it passed there; else why
-// it could not run ("skip: ...") or the child's output.
-QString RunInsideFullDisk() {
-#ifdef Q_OS_WIN
-    return "skip: a full tmpfs in a private mount namespace is Linux's; full-disk test not run";
-#else
-    if (::geteuid() != 0 || QStandardPaths::findExecutable("unshare").isEmpty())
-        return "skip: mounting a full tmpfs needs root and unshare -m; full-disk test not run";
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    const QString filter = QString("%1.%2").arg(test->test_suite_name(), test->name());
-    QTemporaryDir mount;
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(kMountVariable, mount.path());
-    environment.insert("TMPDIR", mount.path());
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start("unshare", {"-m", "--propagation", "private", "sh", "-c",
-                            "mount -t tmpfs -o size=1m,mode=0700 tmpfs \"$1\" && "
-                            "exec \"$2\" --gtest_filter=\"$3\"",
-                            "sh", mount.path(), QCoreApplication::applicationFilePath(), filter});
-    if (!child.waitForFinished(120000))
-        return "the test did not finish in its namespace";
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    if (output.contains("Permission denied") || output.contains("Operation not permitted"))
-        return "skip: no private mount namespace here (" + output.trimmed() +
-               "); full-disk test not run";
-    const bool passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
-                        output.contains("[  PASSED  ] 1 test.");
-    return passed ? QString() : output;
-#endif
-}
-
-// Runs the test body in the namespace unless it is running there already.
-#define RUN_ON_A_FULL_DISK()                                                                       \
-    if (!InsideFullDisk()) {                                                                       \
-        const QString outcome = RunInsideFullDisk();                                               \
-        if (outcome.startsWith("skip: "))                                                          \
-            GTEST_SKIP() << outcome.mid(6).toStdString();                                          \
-        if (!outcome.isEmpty())                                                                    \
-            ADD_FAILURE() << "in the full-disk namespace:\n" << outcome.toStdString();             \
-        return;                                                                                    \
-    }
+// The tmpfs of the namespace is the disk that each test fills.
+#define RUN_ON_A_FULL_DISK() RUN_IN_A_PRIVATE_MOUNT()
 
 // Takes every free block of the tmpfs with a file `fillerPath`; false when it is not full.
 bool FillDisk(const QString& fillerPath) {
@@ -157,19 +107,62 @@ TEST_F(FullDiskLaunchTest, AutoexecCopyLeavesNoEmptyFileAndIsMadeOnTheNextLaunch
     start("/noquake /nocheck");
     ui->chkCloseOnRun->setChecked(false);
     ui->cboPatchName->setEditText("ctf");
+    // Joining writes no server config, whose failure would stop the launch before the copy.
+    ui->optHost_1->setChecked(true);
     ASSERT_TRUE(FillDisk(tree.file("filler")));
 
-    // Hosting writes the server config first; its failure has a message of its own.
-    prompter.answer(Prompter::Answer::Ok);
     ui->cmdRun_Quake->click();
-    EXPECT_EQ(prompter.titles(), QStringList{"Error Writing Settings File"});
     EXPECT_FALSE(QFile::exists(tree.file("ctf/autoexec.cfg")));
     EXPECT_EQ(QDir(tree.file("ctf")).entryList(QDir::Files), QStringList{"pak0.pak"});
 
     ASSERT_TRUE(QFile::remove(tree.file("filler")));
     ui->cmdRun_Quake->click();
     EXPECT_EQ(ReadBytes(tree.file("ctf/autoexec.cfg")), autoexec);
-    EXPECT_EQ(prompter.calls().size(), 1);
+    EXPECT_TRUE(prompter.calls().isEmpty());
+}
+
+// A server config cut short would start the server without its map, password or ban list:
+// the old file stays whole, the failure is reported and the game is not started ("&Close On
+// Run" would otherwise close the launcher).
+TEST_F(FullDiskLaunchTest, AServerConfigNotWrittenWholeStopsTheLaunch) {
+    RUN_ON_A_FULL_DISK();
+    const QByteArray old = "//Server Settings\r\nset hostname \"Old\"\r\nmap \"q2dm1\"\r\n";
+    tree.write("baseq2/MvnServer.cfg", old);
+    start("/noquake /nocheck");
+    ui->cboHostName->setEditText(QString(3000, 'h'));
+    ui->cboMapName->setEditText("q2dm2");
+    ASSERT_TRUE(FillDisk(tree.file("filler")));
+
+    prompter.answer(Prompter::Answer::Ok);
+    ui->cmdRun_Quake->click();
+    EXPECT_EQ(prompter.titles(), QStringList{"Error Writing Settings File"});
+    EXPECT_EQ(
+        prompter.calls()[0].text,
+        "Error writing server config file baseq2\\MvnServer.cfg\r\nSome settings may be incorrect");
+    EXPECT_EQ(ReadBytes(tree.file("baseq2/MvnServer.cfg")), old);
+    EXPECT_FALSE(window->ended());
+
+    ASSERT_TRUE(QFile::remove(tree.file("filler")));
+    ui->cmdRun_Quake->click();
+    EXPECT_TRUE(ReadBytes(tree.file("baseq2/MvnServer.cfg")).endsWith("map \"q2dm2\"\r\n"));
+    EXPECT_TRUE(window->ended());
+}
+
+// Overwriting a batch file the user confirmed: a full disk keeps the old file whole.
+TEST(FullDiskTest, BatchFileOverwriteKeepsTheOldFile) {
+    RUN_ON_A_FULL_DISK();
+    QTemporaryDir dir;
+    const QByteArray old = "@echo off\r\nquake2.exe +map base1\r\n";
+    ASSERT_TRUE(platform::WriteFileAtomically(dir.filePath("StartQ2.bat"), old));
+    ASSERT_TRUE(FillDisk(dir.filePath("filler")));
+
+    ScriptedPrompter prompter;
+    prompter.answer(Prompter::Answer::Ok);
+    EXPECT_FALSE(WriteBatchFile(dir.path(), "StartQ2.bat", dir.path(),
+                                "Quake2.exe +set game \"" + QString(5000, 'g') + '"', prompter));
+    EXPECT_EQ(prompter.titles(), QStringList{"Unable To Create Batch File"});
+    EXPECT_EQ(ReadBytes(dir.filePath("StartQ2.bat")), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"filler", "StartQ2.bat"}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "support/filesizelimit.h"
 #include "support/launchwindowfixture.h"
+#include "support/specialfiles.h"
 #include "support/temptree.h"
 
 #include "ui_frmmain.h"
@@ -127,14 +128,88 @@ TEST_F(ProfileCommandsTest, AFailedSaveLeavesTheOldProfileWholeAndSaysSo) {
 #endif
 }
 
-TEST_F(ProfileCommandsTest, ATextThatCannotBeStoredIsRefusedBeforeAnythingIsWritten) {
+TEST_F(ProfileCommandsTest, ATextThatCannotBeStoredIsRefusedNamingItsField) {
     start();
-    ui->cboAddidCommand->setEditText("+set a \",b");
+    ui->cboAddidCommand->setEditText("+set a \" ,b");
     const QString path = tree.file("never.mvn");
     prompter.answer(Prompter::Answer::Ok);
     saveAs(path);
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(prompter.titles(), QStringList{""});
+    ASSERT_EQ(prompter.calls().size(), 2);
+    const ScriptedPrompter::Call& refusal = prompter.calls()[1];
+    EXPECT_EQ(refusal.icon, Prompter::Icon::Critical);
+    EXPECT_EQ(refusal.title, "Profile Not Saved");
+    EXPECT_EQ(refusal.text, "'Additonal Command Line Paramaters' holds a double quote followed by "
+                            "a comma (\",), which a profile cannot store, so '" +
+                                path + "' was not written.\r\nPlease remove it and save again.");
+}
+
+// The file dialogs give host paths: a backslash is part of the name.
+TEST_F(ProfileCommandsTest, ANameHoldingABackslashLoadsTheFileOfThatName) {
+    start();
+    ui->cboMapName->setEditText("q2dm3");
+    const QString path = tree.file("monday\\friday.mvn");
+    saveAs(path);
+    ASSERT_TRUE(QFile::exists(path));
+    ui->cboMapName->setEditText("other");
+    load(path);
+    EXPECT_EQ(ui->cboMapName->currentText(), "q2dm3");
+    EXPECT_EQ(prompter.calls().size(), 2);
+}
+
+// A FIFO, or a file far larger than any profile, is neither opened nor read, from the Load
+// dialog as from "/use:"; a box says why and nothing changes.
+TEST_F(ProfileCommandsTest, SpecialFilesAreNotLoaded) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << NoFifos;
+#endif
+    const QString fifoPath = tree.file("fifo.mvn");
+    const QString hugePath = tree.file("huge.mvn");
+    FifoGuard fifo(fifoPath);
+    ASSERT_TRUE(fifo.created());
+    ASSERT_TRUE(MakeSparseFile(hugePath, 200 << 20));
+    const QString notRegular = "It is not a regular file.";
+    const QString tooLarge = "It is larger than 1 MB, far more than a profile holds.";
+    prompter.answer(Prompter::Answer::Ok);
+    start("/use:\"" + fifoPath + "\"");
+    ui->cboMapName->setEditText("kept");
+    prompter.answer(Prompter::Answer::Ok).answer(Prompter::Answer::Ok);
+    load(hugePath);
+    load(fifoPath);
+
+    const QList<ScriptedPrompter::Call>& calls = prompter.calls();
+    ASSERT_EQ(calls.size(), 5);
+    const std::pair<int, QString> boxes[] = {
+        {0, "Unable to load '" + fifoPath + "'\r\n" + notRegular},
+        {2, "Unable to load '" + hugePath + "'\r\n" + tooLarge},
+        {4, "Unable to load '" + fifoPath + "'\r\n" + notRegular},
+    };
+    for (const auto& [index, text] : boxes) {
+        EXPECT_EQ(calls[index].icon, Prompter::Icon::Critical);
+        EXPECT_EQ(calls[index].title, "Profile Not Loaded");
+        EXPECT_EQ(calls[index].text, text);
+    }
+    EXPECT_EQ(ui->cboMapName->currentText(), "kept");
+    EXPECT_FALSE(fifo.opened());
+}
+
+// A profile made on Windows holds Windows-1252 bytes; loading it and saving it back over itself
+// changes nothing.
+TEST_F(ProfileCommandsTest, AWindowsProfileLoadsAndIsSavedBackUnchanged) {
+    ProfileData firstStart;
+    firstStart.dmflags = 16;
+    QByteArray windows = *WriteProfile(firstStart);
+    windows.replace("\"D:\",\"\",", "\"D:\",\"caf\xe9\",");
+    windows.replace("#TRUE#,\"\"\r\n", "#TRUE#,\"M\xfcller \x80\"\r\n");
+    const QString path = tree.write("windows.mvn", windows);
+    start();
+    load(path);
+    EXPECT_EQ(ui->cboMapName->currentText(), "café");
+    EXPECT_EQ(ui->cboHostName->currentText(), "Müller €");
+
+    prompter.answer(Prompter::Answer::Yes);
+    saveAs(path);
+    EXPECT_EQ(ReadTestFile(path), windows);
 }
 
 // The store holds two host names; the profile is cut after record 9.

@@ -1,5 +1,7 @@
+#include "launch/dmflags.h"
 #include "persist/profilefile.h"
 #include "support/changedsettings.h"
+#include "support/scriptedprompter.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -42,7 +44,8 @@ ProfileData Changed() {
     l.ListenServer = false;
     l.chkPassword = 1;
     l.txtPassword = "s\"e,c";
-    d.dmflags = 1 + 2 + 4 + 8 + 16 + 32 + 64 + 256 + 2048 + 32768;
+    // DMFlags: the boxes' bits and the extra value.
+    d.dmflags = 1 + 2 + 4 + 8 + 16 + 32 + 64 + 256 + 2048 + 32768 + 7;
     l.chkExtraDMFlag = 1;
     l.txtExtraDMFlag = "7";
     l.optHost = {false, true};
@@ -175,6 +178,138 @@ TEST(ProfileFileTest, TextsThatCannotBeReadBackAreRefused) {
     ProfileData read;
     ASSERT_TRUE(ReadProfile(*WriteProfile(quoted), read));
     EXPECT_EQ(read.settings, quoted.settings);
+}
+
+// kFirstStart with `from` replaced by `to`, as a user or another program would change it.
+QByteArray FirstStartWith(std::initializer_list<std::pair<QByteArray, QByteArray>> changes) {
+    QByteArray bytes = kFirstStart;
+    for (const auto& [from, to] : changes) {
+        EXPECT_TRUE(bytes.contains(from)) << from.data();
+        bytes.replace(from, to);
+    }
+    return bytes;
+}
+
+// Record 2 holds DMFlags, which counts the extra value too (the original program wrote it so):
+// the boxes come from the number without it, and saving what was loaded gives the same file.
+TEST(ProfileFileTest, TheExtraValueIsNoPartOfTheFlagBoxes) {
+    std::array<int, 16> noHealthOrPowerups = LaunchSettings().chkDMFlag;
+    noHealthOrPowerups[0] = noHealthOrPowerups[1] = 0;
+    std::array<int, 16> noFriendlyFire = LaunchSettings().chkDMFlag;
+    noFriendlyFire[8] = 0;
+    const struct {
+        QByteArray record2;
+        QByteArray record7;
+        std::array<int, 16> boxes;
+    } rows[] = {
+        {"19,1,\"3\"", "\"3\",1", LaunchSettings().chkDMFlag},
+        {"13,1,\"-3\"", "\"-3\",1", LaunchSettings().chkDMFlag},
+        {"28,1,\"12 frags\"", "\"12 frags\",1", LaunchSettings().chkDMFlag},
+        {"275,1,\"3\"", "\"3\",1", noFriendlyFire},
+        {"19,0,\"3\"", "\"3\",0", noHealthOrPowerups}, // the extra value is off
+    };
+    for (const auto& row : rows) {
+        const QByteArray file =
+            FirstStartWith({{"16.5,1,\"0.5\"", row.record2}, {"\"0.5\",1", row.record7}});
+        ProfileData read;
+        ASSERT_TRUE(ReadProfile(file, read)) << row.record2.data();
+        EXPECT_EQ(read.settings.chkDMFlag, row.boxes) << row.record2.data();
+
+        ScriptedPrompter prompter;
+        ProfileData saved = read;
+        saved.dmflags = DMFlags(saved.settings, prompter);
+        EXPECT_EQ(WriteProfile(saved), file) << row.record2.data();
+    }
+}
+
+// Record 7 repeats the extra value; where a file edited by hand makes the two differ, the
+// window keeps record 7's, so the boxes take the number without that one and saving the
+// loaded profile keeps the number.
+TEST(ProfileFileTest, TheBoxesTakeTheExtraValueTheProfileEndsWith) {
+    const QByteArray file = FirstStartWith({{"16.5,1,\"0.5\"", "16.5,1,\"8.5\""}});
+    ProfileData read;
+    ASSERT_TRUE(ReadProfile(file, read));
+    EXPECT_EQ(read.settings.txtExtraDMFlag, "0.5");
+    EXPECT_EQ(read.settings.chkDMFlag, LaunchSettings().chkDMFlag);
+
+    ScriptedPrompter prompter;
+    ProfileData saved = read;
+    saved.dmflags = DMFlags(saved.settings, prompter);
+    EXPECT_EQ(saved.dmflags, 16.5);
+    EXPECT_EQ(WriteProfile(saved), kFirstStart);
+}
+
+// A hand-written file may hold blanks around its fields; a text never runs past its line.
+TEST(ProfileFileTest, BlanksAfterAClosingQuoteAndLineBreaksInsideATextByHand) {
+    ProfileData read;
+    ASSERT_TRUE(ReadProfile(FirstStartWith({{"\"D:\",\"\",\"32\"", "\"D:\" , \"q2dm1\"\t,\"32\""},
+                                            {"#TRUE#,\"\"\r\n", "#TRUE#,\"Frag Hall\"  \r\n"}}),
+                            read));
+    EXPECT_EQ(read.settings.cboMapName, "q2dm1");
+    EXPECT_EQ(read.settings.cboHostName, "Frag Hall");
+    EXPECT_EQ(read.settings.cboAddidCommand, "");
+
+    // The host name's closing quote is missing: the read fails at that field, and no control
+    // takes a text holding a line break.
+    ProfileData cut;
+    cut.settings.cboHostName = "before";
+    EXPECT_FALSE(ReadProfile(
+        FirstStartWith({{"#TRUE#,\"\"\r\n", "#TRUE#,\"Frag\r\nHall\",\"x\"\r\n"}}), cut));
+    EXPECT_EQ(cut.settings.cboHostName, "before");
+    EXPECT_EQ(cut.options.filterban, 1); // record 4, read before
+}
+
+// Texts the reader would not give back are refused, naming the field and what it holds.
+TEST(ProfileFileTest, ARefusedTextNamesItsFieldAndWhy) {
+    const struct {
+        void (*set)(ProfileData&);
+        const char* field;
+        const char* what;
+    } rows[] = {
+        {[](ProfileData& d) { d.settings.cboAddidCommand = "+set a \" ,b"; },
+         "Additonal Command Line Paramaters", "a double quote followed by a comma (\",)"},
+        {[](ProfileData& d) { d.settings.cboHostName = "two\nlines"; }, "Hostname", "a line break"},
+        {[](ProfileData& d) { d.settings.txtEntMOTD = "motd\r"; }, "Entities MOTD File",
+         "a line break"},
+        {[](ProfileData& d) { d.options.AlwaysExecCFG = "a\",b"; },
+         "When running Quake always execute this file", "a double quote followed by a comma (\",)"},
+    };
+    for (const auto& row : rows) {
+        ProfileData data;
+        row.set(data);
+        UnstorableText refused;
+        EXPECT_FALSE(WriteProfile(data, &refused)) << row.field;
+        EXPECT_EQ(refused.field, row.field);
+        EXPECT_EQ(refused.what, row.what);
+    }
+}
+
+// A profile from Windows holds Windows-1252 bytes: it reads as that code page and a file
+// written from what was read holds the same bytes; a UTF-8 profile stays UTF-8.
+TEST(ProfileFileTest, AWindowsProfileKeepsItsCodePage) {
+    const QByteArray windows =
+        FirstStartWith({{"\"D:\",\"\",", "\"D:\",\"caf\xe9\","},
+                        {"#TRUE#,\"\"\r\n", "#TRUE#,\"M\xfcller \x80 \x81\"\r\n"}});
+    ProfileData read;
+    ASSERT_TRUE(ReadProfile(windows, read));
+    EXPECT_EQ(read.encoding, ProfileEncoding::Windows1252);
+    EXPECT_EQ(read.settings.cboMapName, "café");
+    EXPECT_EQ(read.settings.cboHostName, QString("Müller € ") + QChar(0x81));
+    read.dmflags = 16.5;
+    EXPECT_EQ(WriteProfile(read), windows);
+
+    read.settings.cboMapName = "ő"; // no place in Windows-1252: the file becomes UTF-8
+    const QByteArray utf8Now = *WriteProfile(read);
+    EXPECT_TRUE(utf8Now.contains("\"D:\",\"\xc5\x91\",")) << utf8Now.data();
+    EXPECT_TRUE(utf8Now.contains("\"M\xc3\xbcller \xe2\x82\xac \xc2\x81\"")) << utf8Now.data();
+
+    const QByteArray utf8 = FirstStartWith({{"\"D:\",\"\",", "\"D:\",\"caf\xc3\xa9\","}});
+    ProfileData local;
+    ASSERT_TRUE(ReadProfile(utf8, local));
+    EXPECT_EQ(local.encoding, ProfileEncoding::Local);
+    EXPECT_EQ(local.settings.cboMapName, "café");
+    local.dmflags = 16.5;
+    EXPECT_EQ(WriteProfile(local), utf8);
 }
 
 } // namespace

@@ -58,12 +58,14 @@ TEST(MakeServerConfigTest, ReplacesTheOldFile) {
     EXPECT_FALSE(written.contains('x'));
 }
 
-TEST(MakeServerConfigTest, WriteFailureShowsBoxAndReturns) {
+TEST(MakeServerConfigTest, WriteFailureShowsBoxAndStopsTheLaunch) {
     FakeQuakeTree tree;
     LaunchSettings settings;
     ScriptedPrompter prompter;
     prompter.answer(Prompter::Answer::Ok);
-    MakeServerConfig("nodir\\MvnServer.cfg", settings, LauncherOptions(), ProgramState(), prompter);
+    EXPECT_EQ(MakeServerConfig("nodir\\MvnServer.cfg", settings, LauncherOptions(), ProgramState(),
+                               prompter),
+              ServerConfigWrite::Failed);
     ASSERT_EQ(prompter.calls().size(), 1);
     EXPECT_EQ(prompter.calls()[0].icon, Prompter::Icon::Information);
     EXPECT_EQ(prompter.calls()[0].title, "Error Writing Settings File");

@@ -1,11 +1,16 @@
+#include "launch/dmflags.h"
 #include "launch/programstate.h"
 #include "persist/storedsettings.h"
 #include "platform/settingsstore.h"
 #include "support/changedsettings.h"
+#include "support/scriptedprompter.h"
+#include "support/specialfiles.h"
 #include "support/storeaccess.h"
 #include "support/temptree.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -102,6 +107,7 @@ TEST_F(StoredSettingsTest, KeysAndValueFormsInTheStore) {
         {"Settings/Password", "pässwörd"},
         {"Settings/AutoCreate autoexec.cfg", "False"},
         {"Settings/filterban", "0"},
+        {"DMFlags/Flag8", "0"}, // "Freindly Fire" checked: bit 256 clear
         {"DMFlags/Flag15", "2"},
         {"DMFlags/ExraFlag", "1"},
         {"DMFlags/ExraFlagVale", "0.5"},
@@ -252,6 +258,47 @@ TEST_F(StoredSettingsTest, PreviousVersionIsReadWithoutEffect) {
     ASSERT_EQ(SaveStuff(Changed(), program), SaveOutcome::Saved);
     EXPECT_EQ(CheckPreviousVersion(program), "2.02");
     EXPECT_EQ(Log().last(), "Checking previous version of Morvane...");
+}
+
+// A store written before "Freindly Fire" came to set Quake 2's bit 256 while unchecked, or by
+// the original program, holds "Flag8" = 1 for that bit set (friendly fire forbidden). The key
+// keeps that meaning whatever the box shows.
+TEST_F(StoredSettingsTest, Flag8KeepsItsMeaningAsTheFriendlyFireBit) {
+    const struct {
+        const char* stored;
+        int box;
+        bool bit256;
+    } rows[] = {{"1", 0, true}, {"0", 1, false}, {"2", 2, true}};
+    for (const auto& row : rows) {
+        RemoveStore();
+        Put("Settings", "FirstRun", "0");
+        Put("DMFlags", "Flag4", "1");
+        Put("DMFlags", "Flag8", row.stored);
+        StoredSettings loaded;
+        LoadStuff(loaded, program);
+        EXPECT_EQ(loaded.settings.chkDMFlag[8], row.box) << row.stored;
+        ScriptedPrompter prompter;
+        const auto value = qint64(DMFlags(loaded.settings, prompter));
+        EXPECT_EQ((value & 256) != 0, row.bit256) << row.stored;
+
+        ASSERT_EQ(SaveStuff(loaded, program), SaveOutcome::Saved);
+        EXPECT_EQ(Raw("DMFlags/Flag8"), row.stored);
+    }
+}
+
+// A FIFO where the store belongs is not opened at the close, and not replaced.
+TEST_F(StoredSettingsTest, AStoreThatIsNoRegularFileIsLeftAloneAtTheClose) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << NoFifos;
+#endif
+    QDir().mkpath(QFileInfo(platform::SettingsFilePath(AppTitle)).path());
+    FifoGuard fifo(platform::SettingsFilePath(AppTitle));
+    ASSERT_TRUE(fifo.created());
+    EXPECT_EQ(SaveStuff(Changed(), program), SaveOutcome::Refused);
+    EXPECT_TRUE(fifo.intact());
+    EXPECT_FALSE(fifo.opened());
+    EXPECT_EQ(Log().last(), "\t#the settings store is not a regular file, nothing saved to " +
+                                platform::SettingsFilePath(AppTitle));
 }
 
 } // namespace

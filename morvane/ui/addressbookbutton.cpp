@@ -1,7 +1,6 @@
 #include "ui/addressbookbutton.h"
 
 #include "content/addressbookdialog.h"
-#include "content/addressbookfile.h"
 #include "launch/launcheroptions.h"
 
 #include <QComboBox>
@@ -10,25 +9,27 @@
 
 AddressBookButton::AddressBookButton(Controls controls, AddressBook& book,
                                      const LauncherOptions& options, const ProgramState& state,
-                                     Prompter& prompter, std::function<void()> run)
+                                     Prompter& prompter, std::function<void()> run,
+                                     ServerStatusSource* serverStatus)
     : controls_(controls), book_(book), options_(options), state_(state), prompter_(prompter),
-      run_(std::move(run)) {
+      run_(std::move(run)), serverStatus_(serverStatus) {
     QObject::connect(controls_.cmdAddressBook, &QPushButton::clicked, controls_.window,
                      [this] { GoAddressBook(); });
 }
 
 void AddressBookButton::LoadAddressBook() {
-    book_ = ::LoadAddressBook(state_);
-    loaded_ = true;
+    read_ = ::LoadAddressBook(state_);
+    book_ = read_->book;
 }
 
 void AddressBookButton::SaveAddressBook() {
-    ::SaveAddressBook(book_, loaded_, state_, prompter_);
+    ::SaveAddressBook(book_, read_, state_, prompter_);
 }
 
 void AddressBookButton::GoAddressBook() {
     frmAddressBook dialog(
-        book_, state_, prompter_, [this](const QString& alias) { Join(alias); }, controls_.window);
+        book_, state_, prompter_, [this](const QString& alias) { Join(alias); }, serverStatus_,
+        controls_.window);
     dialog.exec();
 }
 

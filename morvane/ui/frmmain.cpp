@@ -17,6 +17,7 @@
 #include "ui/hostandpassword.h"
 #include "ui/insertcommandmenu.h"
 #include "ui/insertmappopup.h"
+#include "ui/joinstatustip.h"
 #include "ui/launchmenus.h"
 #include "ui/mapchooser.h"
 #include "ui/mapfilebuttons.h"
@@ -81,7 +82,8 @@ std::array<T*, N> FindIndexed(QWidget* owner, const char* name) {
 
 } // namespace
 
-frmMain::frmMain(ProgramState& program, Prompter& prompter, QWidget* parent)
+frmMain::frmMain(ProgramState& program, Prompter& prompter, ServerStatusSource* serverStatus,
+                 QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
@@ -102,13 +104,16 @@ frmMain::frmMain(ProgramState& program, Prompter& prompter, QWidget* parent)
     mapFiles_ = std::make_unique<MapFileButtons>(
         MapFileButtons::Controls{this, ui->cmdRenameMap, ui->cmdDeleteMap, ui->cboMapName}, *maps_,
         options_, program_, prompter_, patchName);
-    mapPopup_ =
-        std::make_unique<InsertMapPopup>(ui->cmdInsertMap, ui->cboMapName, *maps_, patchName);
+    mapPopup_ = std::make_unique<InsertMapPopup>(ui->cmdInsertMap, ui->cboMapName, *maps_, program_,
+                                                 patchName);
     const auto optHost = FindIndexed<QRadioButton, 2>(this, "optHost");
     addressBookButton_ = std::make_unique<AddressBookButton>(
         AddressBookButton::Controls{this, ui->cmdAddressBook, ui->cboHostName, optHost[1],
                                     ui->cmdRun_Quake},
-        addressBook_, options_, program_, prompter_, [this] { cmdRun_Quake_Click(); });
+        addressBook_, options_, program_, prompter_, [this] { cmdRun_Quake_Click(); },
+        serverStatus);
+    if (serverStatus) // the tool tip's part belongs to the host box
+        new JoinStatusTip(ui->cboHostName, optHost[1], addressBook_, *serverStatus);
     documents_ = new DocumentViewer(this, ui->cmdAbout, program_, prompter_, patchName);
     store_ = std::make_unique<StoreBinding>(*this, program_, prompter_);
     profiles_ = std::make_unique<ProfileCommands>(*this, *store_, program_, prompter_);
@@ -235,6 +240,7 @@ bool frmMain::Form_Load() {
         ui->fraCover->raise();
         ui->fraCover->show();
 
+        store_->CheckSettingsStore();
         if (!CheckForQuake())
             return false;
         if (!program_.HiddenStart) {

@@ -30,6 +30,7 @@ class Prompter;
 class QKeyEvent;
 class RightClickMenu;
 class ServerSettings;
+class ServerStatusSource;
 class StoreBinding;
 
 namespace Ui {
@@ -47,7 +48,10 @@ class frmMain : public QWidget {
     Q_OBJECT
 
   public:
-    frmMain(ProgramState& program, Prompter& prompter, QWidget* parent = nullptr);
+    // With `serverStatus` the address book and the host box's tool tip show the status of
+    // servers; without it nothing is asked of any server.
+    frmMain(ProgramState& program, Prompter& prompter, ServerStatusSource* serverStatus = nullptr,
+            QWidget* parent = nullptr);
     ~frmMain() override;
 
     // The start-up sequence. False when the program ended while starting (a hidden launch

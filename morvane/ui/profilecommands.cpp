@@ -5,18 +5,20 @@
 #include "launch/prompter.h"
 #include "persist/profilefile.h"
 #include "platform/atomicwrite.h"
+#include "platform/regularfile.h"
 #include "platform/winpath.h"
 #include "ui/frmmain.h"
 #include "ui/storebinding.h"
 #include "ui/windowbusy.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
 
 const QString kFilter = QStringLiteral("Morvane Profiles (*.mvn)|*.mvn|All files (*.*)|*.*");
 const QString kExtension = QStringLiteral(".mvn");
+// A real profile holds a few kilobytes.
+constexpr qint64 kMaxProfileBytes = 1 << 20;
 
 } // namespace
 
@@ -46,20 +48,30 @@ void ProfileCommands::LoadFromFile() {
                                                 kFilter, kExtension);
     if (path.isEmpty())
         return;
-    GetSettingsFromFile(path);
+    LoadProfile(path);
     fileName_.clear();
 }
 
 bool ProfileCommands::PutSettingsInFile(const QString& path) {
     bool written = false;
+    UnstorableText refused;
     {
         const WindowBusy busy(&window_);
         ProfileData data{window_.snapshot(), window_.options(), 0};
         data.dmflags = DMFlags(data.settings, prompter_);
-        const std::optional<QByteArray> bytes = WriteProfile(data);
+        // A profile from Windows is written back in its code page.
+        const platform::RegularFileRead old = platform::ReadRegularFile(path, kMaxProfileBytes);
+        if (old.outcome == platform::RegularFileRead::Outcome::Read)
+            data.encoding = ProfileEncodingOf(old.bytes);
+        const std::optional<QByteArray> bytes = WriteProfile(data, &refused);
         written = bytes && platform::WriteFileAtomically(path, *bytes);
     }
-    if (!written) {
+    if (!refused.field.isEmpty()) {
+        prompter_.Message(Prompter::Icon::Critical, QStringLiteral("Profile Not Saved"),
+                          "'" + refused.field + "' holds " + refused.what +
+                              ", which a profile cannot store, so '" + path +
+                              "' was not written.\r\nPlease remove it and save again.");
+    } else if (!written) {
         prompter_.Message(Prompter::Icon::None, QString(),
                           "Error saving to '" + path +
                               "'\r\nPlease check that the disk is not full or write protected");
@@ -68,19 +80,45 @@ bool ProfileCommands::PutSettingsInFile(const QString& path) {
 }
 
 void ProfileCommands::GetSettingsFromFile(const QString& path) {
+    LoadProfile(platform::ResolvePath(path));
+}
+
+void ProfileCommands::LoadProfile(const QString& hostPath) {
+    using Outcome = platform::RegularFileRead::Outcome;
     bool read = true;
+    QString refusal;
     {
         const WindowBusy busy(&window_);
-        const QString hostPath = platform::ResolvePath(path);
-        if (QFileInfo::exists(hostPath)) {
+        const platform::RegularFileRead file =
+            platform::ReadRegularFile(hostPath, kMaxProfileBytes);
+        switch (file.outcome) {
+        case Outcome::Missing:
+            break;
+        case Outcome::Special:
+            refusal = QStringLiteral("It is not a regular file.");
+            break;
+        case Outcome::TooLarge:
+            refusal = QStringLiteral("It is larger than 1 MB, far more than a profile holds.");
+            break;
+        case Outcome::Failed:
+            refusal = QStringLiteral("It could not be read.");
+            break;
+        case Outcome::Read: {
             ProfileData data{window_.snapshot(), window_.options(), 0};
-            QFile file(hostPath);
-            read = file.open(QIODevice::ReadOnly) && ReadProfile(file.readAll(), data);
+            read = ReadProfile(file.bytes, data);
             window_.options() = data.options;
             window_.apply(data.settings);
+            break;
         }
-        if (read)
+        }
+        if (read && refusal.isEmpty())
             window_.CleanUpAfterLoad();
+    }
+    if (!refusal.isEmpty()) {
+        program_.DebugLog("#profile not loaded, " + refusal + " " + hostPath);
+        prompter_.Message(Prompter::Icon::Critical, QStringLiteral("Profile Not Loaded"),
+                          "Unable to load '" + hostPath + "'\r\n" + refusal);
+        return;
     }
     if (read)
         return;

@@ -26,6 +26,31 @@ void StoreBinding::SaveStuff() {
                           "'\r\nPlease check that the disk is not full or write protected");
 }
 
+void StoreBinding::CheckSettingsStore() {
+    const QString path = platform::SettingsFilePath(AppTitle);
+    QString why;
+    switch (platform::SettingsFileState(AppTitle)) {
+    case platform::StoreFileState::Absent:
+    case platform::StoreFileState::Readable:
+        return;
+    case platform::StoreFileState::Special:
+        program_.DebugLog("#settings store is not a regular file, using defaults: " + path);
+        why = QStringLiteral("It is not a regular file of at most 1 MB, so Morvane starts with "
+                             "its default settings and leaves it as it is.");
+        break;
+    case platform::StoreFileState::Unreadable:
+        program_.DebugLog("#settings store could not be read whole, using defaults for the rest: " +
+                          path);
+        why = "It could not be read whole, so Morvane starts with what it could read and its "
+              "default settings for the rest.\r\nWhen the settings are saved, that file is "
+              "kept as '" +
+              platform::KeptUnreadableSettingsPath(AppTitle) + "'.";
+        break;
+    }
+    prompter_.Message(Prompter::Icon::Critical, QString(),
+                      "Error reading settings from '" + path + "'\r\n" + why);
+}
+
 void StoreBinding::CheckPreviousVersion() {
     ::CheckPreviousVersion(program_);
 }

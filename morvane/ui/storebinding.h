@@ -17,6 +17,11 @@ class StoreBinding {
     void LoadStuff();
     // Writes everything at a normal close; a store that cannot be written is reported.
     void SaveStuff();
+    // Run once at start-up, before the store is first read: says when the store's file is no
+    // regular file (it is then left alone and nothing is saved) or cannot be read whole (the
+    // settings it does not hold start from their defaults, and the next save keeps the file
+    // under another name).
+    void CheckSettingsStore();
     void CheckPreviousVersion();
 
     const UserMenu& userMenu() const { return userMenu_; }

@@ -147,13 +147,17 @@ bool TAutoPropertiesStore::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void TAutoPropertiesStore::SaveShowingErrors() {
+bool TAutoPropertiesStore::SaveShowingErrors() {
     try {
         Save();
     } catch (const FrontEndError& error) {
-        if (errorDisplay_)
+        if (errorDisplay_ && !saveFailureShown_)
             errorDisplay_->ShowException(error.message());
+        saveFailureShown_ = true;
+        return false;
     }
+    saveFailureShown_ = false;
+    return true;
 }
 
 const TAutoPropertiesStore::Item* TAutoPropertiesStore::FindItem(const QObject* component) const {

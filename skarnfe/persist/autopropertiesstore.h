@@ -59,6 +59,11 @@ class TAutoPropertiesStore : public QObject {
     // section first. Does nothing without an owner or items. Throws FrontEndError("Unable to
     // write to " + file name) when the file cannot be written.
     void Save();
+    // Save, showing a failure on the error display instead of throwing it. A failure is shown
+    // once: the saves that follow it meet the same file and stay silent until one succeeds, so
+    // an action that saves several times on its way (Run, Exit, a close with its hooks) reports
+    // a file that cannot be written in one box. False when the save failed.
+    bool SaveShowingErrors();
     // Reads the section and applies it key by key. A key whose value cannot be applied is
     // skipped and the rest still applied; then FrontEndError names every such key ("Error
     // reading CheckBox1.Checked: Invalid property value", one line each). A file that cannot be
@@ -78,7 +83,6 @@ class TAutoPropertiesStore : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void SaveShowingErrors();
     void CollectTree(QObject* object, QList<QObject*>& objects) const;
     const Item* FindItem(const QObject* component) const;
 
@@ -91,4 +95,5 @@ class TAutoPropertiesStore : public QObject {
     bool active_ = false;
     bool hooked_ = false;
     bool savedSinceRestore_ = false;
+    bool saveFailureShown_ = false;
 };

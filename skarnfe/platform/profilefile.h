@@ -31,7 +31,8 @@ QList<ProfilePair> ReadProfileSection(const QString& path, const QString& sectio
 // Erases every section of that name and writes it anew at the end of the file with the pairs
 // in order; every other line is kept byte for byte. The file and its directory are created
 // when missing; the file is replaced whole (SaveWholeFile), or written in place when it is
-// writable but its directory is not. False when it cannot be read or written.
+// writable but its directory is not, its old bytes put back when the new ones do not fit.
+// False when it cannot be read or written.
 bool ReplaceProfileSection(const QString& path, const QString& section,
                            const QList<ProfilePair>& pairs);
 

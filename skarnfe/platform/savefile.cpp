@@ -52,6 +52,42 @@ int StepError(int fallback) {
 #endif
 }
 
+// Pushes what was written to the device; space is often taken only then.
+bool SyncToDevice(QFileDevice& file) {
+    bool synced = file.flush();
+#ifdef Q_OS_UNIX
+    synced = synced && ::fsync(file.handle()) == 0;
+#endif
+    return synced;
+}
+
+// Puts `bytes` over the whole content of the open file.
+bool Overwrite(QFile& file, const QByteArray& bytes) {
+    return file.seek(0) && file.write(bytes) == bytes.size() && SyncToDevice(file) &&
+           file.resize(bytes.size()) && SyncToDevice(file);
+}
+
+// Writes `bytes` over a regular file in place, for a file whose directory takes no new file.
+// Bytes written over the file's own take no new space; only what grows past the old size can
+// meet a full disk, and then the old bytes, read first, are put back, so a failure leaves the
+// file as it was. The caller has bounded the file's size.
+int WriteInPlace(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ClearStepError();
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return StepError(EACCES);
+    ClearStepError();
+    const QByteArray old = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return StepError(EIO);
+    ClearStepError();
+    if (Overwrite(file, bytes))
+        return 0;
+    const int error = StepError(EIO);
+    Overwrite(file, old);
+    return error;
+}
+
 } // namespace
 
 int SaveWholeFile(const QString& path, const QByteArray& bytes, InPlaceFallback fallback) {
@@ -59,29 +95,28 @@ int SaveWholeFile(const QString& path, const QByteArray& bytes, InPlaceFallback 
     QString target = path;
     for (int hops = 0; hops < 40 && QFileInfo(target).isSymLink(); ++hops)
         target = QFileInfo(target).symLinkTarget();
-    if (QFileInfo(target).isDir())
+    const QFileInfo info(target);
+    // The new file would take the place of whatever is there: a device node, a FIFO or a link
+    // would become a regular file.
+    if (info.isDir())
         return EISDIR;
+    if (info.isSymLink() || (info.exists() && !info.isFile()))
+        return EACCES;
     QSaveFile file(target);
-    file.setDirectWriteFallback(fallback == InPlaceFallback::WhenDirectoryIsReadOnly);
     ClearStepError();
-    if (!file.open(QIODevice::WriteOnly))
-        return StepError(EACCES);
+    if (!file.open(QIODevice::WriteOnly)) {
+        const int error = StepError(EACCES);
+        if (fallback == InPlaceFallback::WhenDirectoryIsReadOnly && info.isFile() &&
+            !QFileInfo(info.absolutePath()).isWritable())
+            return WriteInPlace(target, bytes);
+        return error;
+    }
     ClearStepError();
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (file.write(bytes) != bytes.size() || !SyncToDevice(file)) {
         const int error = StepError(EIO);
         file.cancelWriting();
         return error;
     }
-#ifdef Q_OS_UNIX
-    // Space is often taken only when the data reaches the device; a failure here can still be
-    // answered by dropping the new file.
-    ClearStepError();
-    if (::fsync(file.handle()) != 0) {
-        const int error = StepError(EIO);
-        file.cancelWriting();
-        return error;
-    }
-#endif
     if (file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         return EIO;

@@ -7,6 +7,7 @@
 #include "support/testfiles.h"
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -231,6 +232,28 @@ TEST_F(StoreTest, WriteFailureNamesTheFile) {
         EXPECT_EQ(error.message(), "Unable to write to " + dir.filePath("file/Pelm.ini"));
     }
     EXPECT_FALSE(store.SavedSinceRestore());
+}
+
+// The saves of one action meet the same file: its failure is shown once, and again only after a
+// save has succeeded in between.
+TEST_F(StoreTest, SaveFailureIsShownOnceUntilASaveSucceeds) {
+    QTemporaryDir dir;
+    WriteTestFile(dir.filePath("file"), {});
+    Probe edit(&owner, "Edit1", &log);
+    store.AddItem(&edit, {"Text"});
+    const QString blocked = dir.filePath("file/Pelm.ini");
+    const QString error = "Unable to write to " + blocked;
+    const std::pair<QString, QStringList> steps[] = {
+        {blocked, {error}},
+        {blocked, {error}},
+        {dir.filePath("Pelm.ini"), {error}},
+        {blocked, {error, error}},
+    };
+    for (const auto& [file, shown] : steps) {
+        store.setIniFileName(file);
+        EXPECT_EQ(store.SaveShowingErrors(), file != blocked);
+        EXPECT_EQ(display.shown, shown) << file.toStdString();
+    }
 }
 
 } // namespace

@@ -6,7 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QToolButton>
+#include <functional>
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -165,26 +170,54 @@ TEST_F(StoreWindowTest, ClosingSavesAndTheDestroyHookDoesNotSaveAgain) {
     EXPECT_FALSE(QFile::exists(PelmPath()));
 }
 
-TEST_F(StoreWindowTest, SaveErrorKeepsTheWindowOpen) {
-    QFile::remove(PelmPath());
-    ASSERT_TRUE(QDir().mkpath(PelmPath()));
-    auto window = NewWindow();
-    window->show();
-    EXPECT_EQ(errors.shown, QStringList{"Cannot read " + PelmPath() + ": not a regular file"});
-    errors.shown.clear();
-    EXPECT_FALSE(window->close());
-    EXPECT_EQ(errors.shown,
-              QStringList({"Unable to write to Pelm.ini", "Unable to write to Pelm.ini"}))
-        << "once from the close hook, once from the close handler";
-    errors.shown.clear();
-    window->Win95SpeedButton4Click();
-    EXPECT_EQ(errors.shown, QStringList{"Unable to write to Pelm.ini"});
-    EXPECT_TRUE(window->isVisible());
-    window->Win95SpeedButton3Click();
-    EXPECT_TRUE(QFile::exists(frontEndDirectory.filePath("Skarn.bat")));
-    EXPECT_TRUE(executed.isEmpty());
-    EXPECT_TRUE(window->isVisible());
-    QDir(PelmPath()).removeRecursively();
+// A Pelm.ini that cannot be written is reported once by each action that meets it, and the
+// action goes on: Run starts the game and ends, Exit and closing end the program. The saves that
+// follow within the same close (the close hook's, the close handler's, the destroy hook's) add
+// no box.
+TEST_F(StoreWindowTest, UnwritableSettingsAreReportedOnceAndTheActionGoesOn) {
+    const std::pair<const char*, std::function<bool()>> blockers[] = {
+        {"a directory", [] { return QDir().mkpath(PelmPath()); }},
+#ifndef Q_OS_WIN
+        {"a FIFO", [] { return ::mkfifo(QFile::encodeName(PelmPath()).constData(), 0600) == 0; }},
+#endif
+    };
+    struct Action {
+        const char* what;
+        std::function<void(TfrmMain&)> run;
+        bool startsTheGame;
+    };
+    const Action actions[] = {
+        {"Run", [&](TfrmMain& w) { Get<QToolButton>(w, "Win95SpeedButton3")->click(); }, true},
+        {"the Exit button", [&](TfrmMain& w) { Get<QToolButton>(w, "Win95SpeedButton4")->click(); },
+         false},
+        {"the Exit menu item", [&](TfrmMain& w) { Get<QAction>(w, "Exit1")->trigger(); }, false},
+        {"closing", [](TfrmMain& w) { w.close(); }, false},
+    };
+    for (const auto& [blocker, makeBlocker] : blockers) {
+        for (const Action& action : actions) {
+            SCOPED_TRACE(std::string(action.what) + " with " + blocker + " as Pelm.ini");
+            ASSERT_TRUE(makeBlocker());
+            executed.clear();
+            errors.shown.clear();
+            auto window = NewWindow();
+            QSignalSpy closed(window.get(), &TfrmMain::Closed);
+            window->show();
+            EXPECT_EQ(errors.shown,
+                      QStringList{"Cannot read " + PelmPath() + ": not a regular file"});
+            errors.shown.clear();
+
+            action.run(*window);
+
+            EXPECT_EQ(errors.shown, QStringList{"Unable to write to Pelm.ini"});
+            EXPECT_EQ(closed.count(), 1);
+            EXPECT_FALSE(window->isVisible());
+            EXPECT_EQ(executed.size(), action.startsTheGame ? 1 : 0);
+            window.reset();
+            EXPECT_EQ(errors.shown.size(), 1) << "the window's end adds no box";
+            QDir(PelmPath()).removeRecursively();
+            QFile::remove(PelmPath());
+        }
+    }
 }
 
 } // namespace

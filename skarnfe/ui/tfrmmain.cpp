@@ -303,13 +303,8 @@ void TfrmMain::resizeEvent(QResizeEvent* event) {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-    try {
-        AutoPS->Save();
-    } catch (const FrontEndError& error) {
-        ShowError(error.message());
-        event->ignore();
-        return;
-    }
+    // Settings that cannot be saved are reported and cost nothing else: the window closes.
+    AutoPS->SaveShowingErrors();
     event->accept();
     emit Closed();
 }
@@ -486,21 +481,18 @@ RunSettings TfrmMain::Snapshot() const {
 void TfrmMain::Win95SpeedButton3Click() {
     try {
         WriteBatchFile(BatchFilePath(frontEndDirectory_), BatchLine(Snapshot()));
-        AutoPS->Save();
     } catch (const FrontEndError& error) {
         ShowError(error.message());
         return;
     }
+    // The batch file is written: settings that cannot be saved are reported, and the game
+    // starts all the same.
+    AutoPS->SaveShowingErrors();
     executeFile_("Skarn.bat", QString(), frontEndDirectory_, 5);
     close();
 }
 
 void TfrmMain::Win95SpeedButton4Click() {
-    try {
-        AutoPS->Save();
-    } catch (const FrontEndError& error) {
-        ShowError(error.message());
-        return;
-    }
+    AutoPS->SaveShowingErrors();
     close();
 }

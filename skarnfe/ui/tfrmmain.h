@@ -41,9 +41,11 @@ class TfrmMain : public QMainWindow {
     // The settings the Run action reads, taken from the controls.
     RunSettings Snapshot() const;
 
-    // The Run action: writes Skarn.bat, saves, starts the batch file and closes the window.
+    // The Run action: writes Skarn.bat, saves, starts the batch file and closes the window. A
+    // batch file that cannot be written stops it; settings that cannot be saved are reported
+    // and it goes on.
     void Win95SpeedButton3Click();
-    // Exit: saves, then closes.
+    // Exit: saves, then closes; a failed save is reported and the window closes all the same.
     void Win95SpeedButton4Click();
 
   signals:

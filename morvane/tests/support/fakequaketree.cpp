@@ -6,8 +6,9 @@
 #include <QFile>
 #include <QThread>
 
-FakeQuakeTree::FakeQuakeTree() : previous_(QDir::currentPath()) {
-    QDir(dir_.path()).mkpath(QStringLiteral("baseq2"));
+FakeQuakeTree::FakeQuakeTree(const QString& name)
+    : root_(name.isEmpty() ? dir_.path() : dir_.filePath(name)), previous_(QDir::currentPath()) {
+    root_.mkpath(QStringLiteral("baseq2"));
 #ifdef Q_OS_WIN
     QFile::copy(QStringLiteral(START_RECORDER), file(QStringLiteral("Quake2.exe")));
 #else
@@ -20,7 +21,7 @@ FakeQuakeTree::FakeQuakeTree() : previous_(QDir::currentPath()) {
     QFile::setPermissions(file(QStringLiteral("Quake2.exe")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 #endif
-    QDir::setCurrent(dir_.path());
+    QDir::setCurrent(root_.path());
 }
 
 FakeQuakeTree::~FakeQuakeTree() {
