@@ -41,13 +41,28 @@ QString SettingsFilePath(const QString& application) {
            application;
 }
 
-SettingsReader::SettingsReader(const QString& application) : settings_(OpenStore(application)) {}
+// A registry key is never a special file nor read in part: the store is there or not.
+StoreFileState SettingsFileState(const QString& application) {
+    return OpenStore(application)->allKeys().isEmpty() ? StoreFileState::Absent
+                                                       : StoreFileState::Readable;
+}
+
+QString KeptUnreadableSettingsPath(const QString& application) {
+    return SettingsFilePath(application) + QStringLiteral(".unreadable");
+}
+
+struct SettingsReader::Store {
+    std::unique_ptr<QSettings> settings;
+};
+
+SettingsReader::SettingsReader(const QString& application)
+    : store_(std::make_unique<Store>(Store{OpenStore(application)})) {}
 
 SettingsReader::~SettingsReader() = default;
 
 QString SettingsReader::Read(const QString& section, const QString& key,
                              const QString& defaultValue) const {
-    return settings_->value(KeyPath(section, key), defaultValue).toString();
+    return store_->settings->value(KeyPath(section, key), defaultValue).toString();
 }
 
 // The registry takes each value on its own: the changes wait here until Commit() writes them
@@ -56,10 +71,16 @@ struct SettingsWriter::Copy {
     std::unique_ptr<QSettings> settings;
     // Each key with its new value, or none for a removal.
     std::vector<std::pair<QString, std::optional<QString>>> changes;
+    StoreFileState state = StoreFileState::Absent;
 };
 
 SettingsWriter::SettingsWriter(const QString& application) : copy_(std::make_unique<Copy>()) {
     copy_->settings = OpenStore(application);
+    copy_->state = SettingsFileState(application);
+}
+
+StoreFileState SettingsWriter::state() const {
+    return copy_->state;
 }
 
 SettingsWriter::~SettingsWriter() = default;
