@@ -19,26 +19,19 @@ const QByteArray WorkedExample =
     "+timelimit 15 +fraglimit 20 -width 800 -height 600 -bpp 16 +r_shadows 1 -zone 512 "
     "-game skarn +map e1m1";
 
-QByteArray WaitForFile(const QString& path) {
+// The file's content once it is there and ends with `ending`; empty when it never is.
+QByteArray WaitForFile(const QString& path, const QByteArray& ending) {
     QDeadlineTimer deadline(10000);
     while (!deadline.hasExpired()) {
         QFile file(path);
-        if (file.open(QIODevice::ReadOnly) && file.readAll().endsWith("end\n")) {
-            file.seek(0);
-            return file.readAll();
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray content = file.readAll();
+            if (content.endsWith(ending))
+                return content;
         }
         QTest::qWait(20);
     }
     return {};
-}
-
-// What start_recorder wrote once it has written it: its command line and working directory.
-QByteArray WaitForRecord(const QString& path) {
-    QDeadlineTimer deadline(10000);
-    while (!QFile::exists(path) && !deadline.hasExpired())
-        QTest::qWait(20);
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The worked example set by hand in one run comes back from Pelm.ini in the next, and Run
@@ -97,10 +90,10 @@ TEST_F(RunEndToEndTest, WorkedExampleSurvivesARestartAndStartsTheGame) {
     ASSERT_TRUE(batch.open(QIODevice::ReadOnly));
     EXPECT_EQ(batch.readAll(), WorkedExample + "\r\n");
 #ifdef Q_OS_WIN
-    EXPECT_EQ(WaitForRecord(frontEndDirectory.filePath("launch.record")),
+    EXPECT_EQ(WaitForFile(frontEndDirectory.filePath("launch.record"), {}),
               WorkedExample + "\n" + QDir::toNativeSeparators(frontEndDirectory.path()).toUtf8());
 #else
-    EXPECT_EQ(WaitForFile(frontEndDirectory.filePath("ran.txt")),
+    EXPECT_EQ(WaitForFile(frontEndDirectory.filePath("ran.txt"), "end\n"),
               frontEndDirectory.path().toLocal8Bit() +
                   "\n+skill\n2\n+name\nRanger\n+color\n4\n12\n-nocdaudio\n+deathmatch\n1\n"
                   "-listen\n8\n+timelimit\n15\n+fraglimit\n20\n-width\n800\n-height\n600\n-bpp\n"

@@ -7,8 +7,9 @@
 
 // A temporary Quake 2 directory with baseq2 and a stand-in Quake2.exe that records its
 // arguments and its working directory, so a test can check what a launch started: a shell
-// script, or on Windows start_recorder, which records its command line as it was given. While it lives the process's current directory is the tree; the
-// previous current directory is restored when it goes.
+// script, or on Windows start_recorder, which records its command line as it was given. While it
+// lives the process's current directory is the tree; the previous current directory is restored
+// when it goes.
 class FakeQuakeTree {
   public:
     // The tree is the temporary directory itself, or a directory of that name inside it
