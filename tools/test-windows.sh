@@ -11,9 +11,10 @@ scratch=$(mktemp -d)
 export HOME=$scratch/home WINEPREFIX=$scratch/wine WINEDEBUG=-all WINEARCH=win64
 # No Mono or Gecko installer: nothing here needs .NET or the HTML engine.
 export WINEDLLOVERRIDES="mscoree,mshtml=" QT_QPA_PLATFORM=offscreen
-mkdir -p "$HOME"
+mkdir -p "$HOME" "$WINEPREFIX"
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
-# One server for the whole run: every test program starts in the prefix it keeps ready.
-wineboot --init >/dev/null 2>&1
+# One server for the whole run, started before the prefix is made: every test program starts
+# in the prefix it keeps ready.
 wineserver -p
+wineboot --init >/dev/null 2>&1
 ctest --test-dir build-windows --output-on-failure -j"$(nproc)" "$@"
