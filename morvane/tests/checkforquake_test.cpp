@@ -1,6 +1,7 @@
 #include "launch/programstate.h"
 #include "persist/checkforquake.h"
 #include "platform/settingsstore.h"
+#include "platform/winpath.h"
 #include "support/scriptedprompter.h"
 #include "support/storeaccess.h"
 #include "support/temptree.h"
@@ -139,14 +140,14 @@ TEST_F(CheckForQuakeTest, FolderDialogComesBackUntilAChoiceIsStoredAndUsed) {
                                   again, reading}));
 }
 
-TEST_F(CheckForQuakeTest, DefaultLocationIsQuake2InTheHomeDirectoryInAnyCase) {
-    QDir home = QDir::home();
-    ASSERT_TRUE(home.mkpath("QUAKE2/BaseQ2"));
+TEST_F(CheckForQuakeTest, DefaultLocationIsQuake2OnDriveCInAnyCase) {
+    QDir driveC(platform::DriveCRoot());
+    ASSERT_TRUE(driveC.mkpath("QUAKE2/BaseQ2"));
     EXPECT_EQ(CheckForQuake(state, prompter), QuakeSearch::Found);
-    EXPECT_EQ(Current(), QDir(home.filePath("QUAKE2")).canonicalPath());
+    EXPECT_EQ(Current(), QDir(driveC.filePath("QUAKE2")).canonicalPath());
     EXPECT_TRUE(prompter.calls().isEmpty());
     EXPECT_EQ(StoredQuakeDir(), "<none>");
-    QDir(home.filePath("QUAKE2")).removeRecursively();
+    QDir(driveC.filePath("QUAKE2")).removeRecursively();
 }
 
 } // namespace

@@ -19,7 +19,8 @@ QString Reg(const QStringList& arguments) {
     reg.start("reg.exe", arguments);
     if (!reg.waitForFinished(60000) || reg.exitCode() != 0)
         return {};
-    return QString::fromLocal8Bit(reg.readAllStandardOutput()).remove('\r');
+    // reg.exe begins its output with an empty line.
+    return QString::fromLocal8Bit(reg.readAllStandardOutput()).remove('\r').mid(1);
 }
 
 class WindowsSettingsStoreTest : public testing::Test {
@@ -68,9 +69,9 @@ TEST_F(WindowsSettingsStoreTest, AnInstallationsSettingsAreRead) {
         {"cboHostName", "Host0", "Ann's @server"},
     };
     for (const auto& v : values)
-        ASSERT_FALSE(Reg({"add", Branch + '\\' + v.key, "/v", v.name, "/t", "REG_SZ", "/d",
-                          v.value, "/f"})
-                         .isNull())
+        ASSERT_FALSE(
+            Reg({"add", Branch + '\\' + v.key, "/v", v.name, "/t", "REG_SZ", "/d", v.value, "/f"})
+                .isNull())
             << v.name;
 
     StoredSettings stored;
