@@ -40,16 +40,19 @@ TEST_F(WindowsSettingsStoreTest, SectionsAreNestedKeysOfStringValues) {
 
     const struct {
         const char* key;
-        const char* line;
+        const char* name;
+        const char* value;
     } cases[] = {
-        {"Settings", "    MapName    REG_SZ    q2dm1\n"},
-        {"Settings\\allow download", "    allow_download_sounds     REG_SZ    0\n"},
-        {"MAD\\DMFlags\\CTF", "    Flag0    REG_SZ    1\n"},
-        {"cboHostName", "    Host0    REG_SZ    @home; \"quoted\"\n"},
+        {"Settings", "MapName", "q2dm1"},
+        {"Settings\\allow download", "allow_download_sounds ", "0"},
+        {"MAD\\DMFlags\\CTF", "Flag0", "1"},
+        {"cboHostName", "Host0", "@home; \"quoted\""},
     };
     for (const auto& c : cases) {
         const QString key = Branch + '\\' + c.key;
-        EXPECT_EQ(Reg({"query", key}), key + '\n' + c.line + '\n') << c.key;
+        EXPECT_EQ(Reg({"query", key, "/v", c.name}),
+                  key + "\n    " + c.name + "    REG_SZ    " + c.value + "\n\n")
+            << c.key;
     }
 }
 
