@@ -54,7 +54,9 @@ TEST(AddressBookFileTest, SaysWhatItLeavesOut) {
         {"-2\r\na\r\nx\r\n", "it holds lines after the 0 counted entries"},
         {"two\r\na\r\nx\r\n", "its first line is not a number"},
         {"2 entries\r\na\r\nx\r\n", "its first line is not a number"},
+#ifndef Q_OS_WIN // Windows' ANSI code page takes every byte
         {"1\r\ncaf\xe9\r\nx\r\n", "it is not valid text in the local encoding"},
+#endif
     };
     for (const auto& c : cases) {
         QString leftOut = "stale";

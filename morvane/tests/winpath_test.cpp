@@ -140,8 +140,8 @@ TEST_F(WinPathTest, CaseTwinsAndLinksAreEntriesOfTheirOwn) {
     EXPECT_EQ(ResolvePath("quake2\\CTF"), root_ + "/Quake2/CTF");
     EXPECT_EQ(platform::PathResolver().Resolve("quake2\\CTF"), root_ + "/Quake2/CTF");
     EXPECT_EQ(Sorted(ListDirectory("quake2\\*", ListFilter::Everything)),
-              QStringList({".git", ".hidden", "BaseQ2", "CTF", "Quake2.exe", "broken", "ctf", "link",
-                           "readme.TXT"}));
+              QStringList({".git", ".hidden", "BaseQ2", "CTF", "Quake2.exe", "broken", "ctf",
+                           "link", "readme.TXT"}));
     EXPECT_EQ(Sorted(ListDirectory("quake2\\*", ListFilter::Directories)),
               QStringList({"BaseQ2", "CTF", "ctf", "link"}));
     EXPECT_EQ(ListDirectory("quake2\\link\\*.pak", ListFilter::OrdinaryFiles),
