@@ -9,6 +9,13 @@
 # programs) name the same LOCK, so CTest never runs them at the same time.
 set(LAUNCHERS_WINE_SCRIPTS ${CMAKE_CURRENT_LIST_DIR})
 
+# Under Wine the host's root is drive Z:. Host paths the build writes into test programs (the
+# programs they start, their data) get that drive, so they name the same files whatever drive
+# a test's current directory is on.
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  set(LAUNCHERS_HOST_DRIVE "Z:")
+endif()
+
 function(launchers_wine_tests target)
   cmake_parse_arguments(arg "" "LOCK" "" ${ARGN})
   set(log ${CMAKE_CURRENT_BINARY_DIR}/${target}.log)

@@ -146,6 +146,9 @@ TEST_F(ProfileCommandsTest, ATextThatCannotBeStoredIsRefusedNamingItsField) {
 
 // The file dialogs give host paths: a backslash is part of the name.
 TEST_F(ProfileCommandsTest, ANameHoldingABackslashLoadsTheFileOfThatName) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a backslash separates folders in a Windows path";
+#endif
     start();
     ui->cboMapName->setEditText("q2dm3");
     const QString path = tree.file("monday\\friday.mvn");

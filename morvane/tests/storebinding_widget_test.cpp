@@ -95,6 +95,9 @@ TEST_F(UnusableStoreTest, AStoreThatIsNoRegularFileIsReportedAndLeftAlone) {
 // goes; the close saves a fresh store in its place and keeps the old one beside it, instead of
 // failing at every close.
 TEST_F(UnusableStoreTest, AStoreReadInPartIsReportedAndKeptBesideAFreshOne) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the store is a registry key on Windows, not a file that can be cut";
+#endif
     const QByteArray partly = "[Settings]\r\nMapName=q2dm1\r\nMy notes: q2dm1 is best\r\n"
                               "Frag=20\r\n";
     WriteTestFile(QFileInfo(store).path(), QFileInfo(store).fileName(), partly);
