@@ -277,8 +277,8 @@ TEST(SaveWholeFile, FullDiskKeepsTheOldBytesOfAnInPlaceWrite) {
         GTEST_SKIP() << "Full-disk test skipped: " << why.toStdString();
     if (QStandardPaths::findExecutable("setpriv").isEmpty())
         GTEST_SKIP() << "Full-disk test skipped: setpriv is not installed";
-    // The new file needs one page more than the old one, which fills its last page but for six
-    // bytes.
+        // The new file needs one page more than the old one, which fills its last page but for six
+        // bytes.
 #ifdef Q_OS_WIN
     const qsizetype page = 4096; // not reached: WhyNoPrivateMounts skips the test
 #else
