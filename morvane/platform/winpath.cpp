@@ -121,8 +121,7 @@ QString SpelledOnDisk(const QString& absolute) {
             const QString native = QDir::toNativeSeparators(
                 root + (spelled + QStringList{component}).join(QLatin1Char('/')));
             WIN32_FIND_DATAW found;
-            const HANDLE search =
-                FindFirstFileW(reinterpret_cast<LPCWSTR>(native.utf16()), &found);
+            const HANDLE search = FindFirstFileW(reinterpret_cast<LPCWSTR>(native.utf16()), &found);
             exists = search != INVALID_HANDLE_VALUE;
             if (exists) {
                 name = QString::fromWCharArray(found.cFileName);

@@ -19,9 +19,9 @@ inline void UseWindowsFontsOffscreen() {
     if (!qEnvironmentVariableIsSet("QT_QPA_FONTDIR")) {
         wchar_t windows[MAX_PATH];
         const UINT length = GetWindowsDirectoryW(windows, MAX_PATH);
-        qputenv("QT_QPA_FONTDIR", (QString::fromWCharArray(windows, int(length)) +
-                                   QStringLiteral("\\Fonts"))
-                                      .toLocal8Bit());
+        qputenv("QT_QPA_FONTDIR",
+                (QString::fromWCharArray(windows, int(length)) + QStringLiteral("\\Fonts"))
+                    .toLocal8Bit());
     }
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;

@@ -49,8 +49,8 @@ void RewriteStore(const QList<std::pair<QString, QString>>& values, bool volatil
         std::wstring subkey = StoreKey();
         for (const QString& part : section.split(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
             subkey += L"\\" + part.toStdWString();
-            RegCreateKeyExW(HKEY_CURRENT_USER, subkey.c_str(), 0, nullptr, options,
-                            KEY_ALL_ACCESS, nullptr, &key, nullptr);
+            RegCreateKeyExW(HKEY_CURRENT_USER, subkey.c_str(), 0, nullptr, options, KEY_ALL_ACCESS,
+                            nullptr, &key, nullptr);
             RegCloseKey(key);
         }
         const std::wstring text = value.toStdWString();
