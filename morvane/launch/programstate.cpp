@@ -77,8 +77,8 @@ QString ProgramState::LineFromSwitch(const QString& switchText) const {
 
 QString ProgramState::SwitchValue(const QString& switchText, ValueCase valueCase) const {
 #ifdef Q_OS_WIN
-    Q_UNUSED(valueCase);
-    return ::SwitchValue(switchText, commandLine_, true, QString()).toLower();
+    const QString value = ::SwitchValue(switchText, commandLine_, true, QString());
+    return valueCase == ValueCase::Path ? value : value.toLower();
 #else
     const qsizetype index = SwitchArgument(arguments_, switchText);
     if (index < 0)

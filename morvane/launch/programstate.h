@@ -40,7 +40,7 @@ class ProgramState {
 
     enum class ValueCase {
         Lower, // values of switches arrive lower-cased
-        Path,  // a path keeps its letter case where file names are case-sensitive
+        Path,  // a path keeps its letter case, so a file copied or written keeps its name
     };
     // The value of a switch as SwitchValue reads it; empty when the switch is absent.
     QString SwitchValue(const QString& switchText, ValueCase valueCase = ValueCase::Lower) const;

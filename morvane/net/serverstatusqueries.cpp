@@ -12,6 +12,9 @@
 
 namespace {
 
+// The largest UDP datagram: its length field has 16 bits.
+constexpr qsizetype MaxDatagramSize = 65535;
+
 // Datagrams read in one go; the rest wait for the next turn of the event loop, so a flood of
 // them cannot hold it.
 constexpr int RepliesPerTurn = 64;
@@ -136,10 +139,13 @@ void ServerStatusQueries::ReadReplies() {
     for (int i = 0; i < RepliesPerTurn && (i == 0 || socket_->hasPendingDatagrams()); ++i) {
         QHostAddress from;
         quint16 port = 0;
-        // A longer datagram is cut at the buffer's end; the rest of it is discarded.
-        const qint64 size = socket_->readDatagram(buffer_.data(), buffer_.size(), &from, &port);
-        if (size < 0)
+        // The buffer takes the largest datagram whole: how a datagram longer than the buffer
+        // is cut differs between systems (Windows reports it as an error). Only its first
+        // StatusReplyBound bytes are read.
+        const qint64 read = socket_->readDatagram(buffer_.data(), buffer_.size(), &from, &port);
+        if (read < 0)
             break;
+        const qint64 size = std::min<qint64>(read, StatusReplyBound);
         std::vector<quint64> askers;
         for (const auto& query : inFlight_) {
             if (query->sends > 0 && query->port == port &&
@@ -193,7 +199,7 @@ bool ServerStatusQueries::OpenSocket() {
         if (!socket->bind(any, 0))
             continue;
         socket_ = socket.release();
-        buffer_.resize(StatusReplyBound);
+        buffer_.resize(MaxDatagramSize);
         connect(socket_, &QUdpSocket::readyRead, this, &ServerStatusQueries::ReadReplies);
         return true;
     }

@@ -27,7 +27,9 @@ using ValueCase = ProgramState::ValueCase;
 // does on Windows.
 bool IsFilePath(const QString& value) {
 #ifdef Q_OS_WIN
-    return value.contains(QLatin1Char('\\'));
+    // A path that starts with a drive letter names a file whichever separators it uses.
+    return value.contains(QLatin1Char('\\')) ||
+           (value.size() > 2 && value[0].isLetter() && value[1] == QLatin1Char(':'));
 #else
     if (value.contains(QLatin1Char('\\')))
         return true;

@@ -10,6 +10,22 @@
 
 namespace platform {
 
+namespace {
+
+// Whether two host paths name the same entry: on Windows, whose names ignore case, paths equal
+// without regard to case; elsewhere the same entry after links are followed.
+bool SameEntry(const QString& first, const QString& second) {
+#ifdef Q_OS_WIN
+    return QDir::cleanPath(QFileInfo(first).absoluteFilePath())
+               .compare(QDir::cleanPath(QFileInfo(second).absoluteFilePath()),
+                        Qt::CaseInsensitive) == 0;
+#else
+    return QFileInfo(first).canonicalFilePath() == QFileInfo(second).canonicalFilePath();
+#endif
+}
+
+} // namespace
+
 bool CopyFile(const QString& from, const QString& to, bool overwrite) {
     const QString source = ResolvePath(from);
     const QString target = ResolvePath(to);
@@ -62,13 +78,25 @@ bool RenameFile(const QString& from, const QString& to) {
     }
     const QString target = QDir(directory).filePath(name);
     const QString existing = ResolvePath(target);
-    if (QFileInfo::exists(existing) &&
-        QFileInfo(existing).canonicalFilePath() != QFileInfo(source).canonicalFilePath()) {
+    if (QFileInfo::exists(existing) && !SameEntry(existing, source)) {
         return false;
     }
     if (target == source) {
         return true;
     }
+#ifdef Q_OS_WIN
+    // A change of case only goes through a name of its own: a rename onto the same file's
+    // other spelling can leave the old spelling in place.
+    if (QFileInfo::exists(existing)) {
+        const QString step = QDir(directory).filePath(name + QStringLiteral(".case-rename"));
+        if (QFileInfo::exists(step) || !QDir().rename(source, step))
+            return false;
+        if (QDir().rename(step, target))
+            return true;
+        QDir().rename(step, source);
+        return false;
+    }
+#endif
     return QDir().rename(source, target);
 }
 

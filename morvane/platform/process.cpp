@@ -64,6 +64,9 @@ QString FindProgram(const QString& program, const QString& directory) {
 
 QString LocateProgram(const QString& program, const QString& directory) {
     QString found = FindProgram(program, directory);
+#ifdef Q_OS_WIN
+    return found;
+#else
     const QString exe = QStringLiteral(".exe");
     if (found.isEmpty() && program.endsWith(exe, Qt::CaseInsensitive)) {
         found = FindProgram(program.chopped(exe.size()), directory);
@@ -73,6 +76,7 @@ QString LocateProgram(const QString& program, const QString& directory) {
         found = QStandardPaths::findExecutable(program);
     }
     return found;
+#endif
 }
 
 } // namespace
@@ -147,10 +151,30 @@ bool StartProcess(const QString& commandLine, const QString& workingDirectory) {
     const QString directory =
         workingDirectory.isEmpty() ? CurrentDirectory() : ResolvePath(workingDirectory);
     const QString program = LocateProgram(parts.takeFirst(), directory);
+#ifdef Q_OS_WIN
+    // The line goes to the program exactly as written (QProcess would quote each argument
+    // anew). A program not in the working directory is left to the system's search.
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_SHOWNORMAL;
+    PROCESS_INFORMATION started = {};
+    std::wstring line = commandLine.toStdWString();
+    const std::wstring application = QDir::toNativeSeparators(program).toStdWString();
+    const std::wstring workingIn = QDir::toNativeSeparators(directory).toStdWString();
+    if (!CreateProcessW(program.isEmpty() ? nullptr : application.c_str(), line.data(), nullptr,
+                        nullptr, FALSE, 0, nullptr, workingIn.c_str(), &startup, &started)) {
+        return false;
+    }
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    return true;
+#else
     if (program.isEmpty()) {
         return false;
     }
     return QProcess::startDetached(program, parts, directory);
+#endif
 }
 
 QString RebuildCommandLine(const QStringList& arguments) {

@@ -177,16 +177,4 @@ bool SettingsWriter::Commit() {
     return false;
 }
 
-QString ReadSetting(const QString& application, const QString& section, const QString& key,
-                    const QString& defaultValue) {
-    return SettingsReader(application).Read(section, key, defaultValue);
-}
-
-bool WriteSetting(const QString& application, const QString& section, const QString& key,
-                  const QString& value) {
-    SettingsWriter writer(application);
-    writer.Write(section, key, value);
-    return writer.Commit();
-}
-
 } // namespace platform

@@ -21,6 +21,9 @@
 // WriteFileAtomically, so a full disk or a crash never leaves a short store behind. A new
 // store and its folder are readable by the user alone (it holds the server password); a
 // store that is replaced keeps its mode.
+//
+// On Windows the store is the registry branch HKEY_CURRENT_USER\Software\VB and VBA Program
+// Settings\<application> instead (settingsstore_win.cpp), and SettingsFilePath names that key.
 namespace platform {
 
 QString ReadSetting(const QString& application, const QString& section, const QString& key,

@@ -13,6 +13,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+// The system's macro for its own function would rename platform::SetCurrentDirectory.
+#undef SetCurrentDirectory
+#endif
 
 namespace platform {
 
@@ -88,6 +93,47 @@ class WildcardPattern {
     bool matchesAll_ = false;
 };
 
+#ifdef Q_OS_WIN
+// Windows matches names without regard to case itself; each component of an absolute path
+// that exists is written as its directory spells it (FindFirstFile), so a path comes back as
+// a listing shows it. A component with wildcards, and every one after a component that does
+// not exist, keeps its spelling. The drive letter is written in upper case.
+QString SpelledOnDisk(const QString& absolute) {
+    QString root;
+    if (IsDrivePrefix(absolute)) {
+        root = absolute.left(1).toUpper() + QStringLiteral(":/");
+    } else if (absolute.startsWith(QLatin1String("//"))) {
+        const qsizetype share = absolute.indexOf(QLatin1Char('/'), 2);
+        const qsizetype end = share < 0 ? -1 : absolute.indexOf(QLatin1Char('/'), share + 1);
+        root = end < 0 ? absolute + QLatin1Char('/') : absolute.left(end + 1);
+    } else {
+        return absolute;
+    }
+    QStringList spelled;
+    bool exists = true;
+    const QStringList components =
+        absolute.mid(root.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& component : components) {
+        exists = exists && !component.contains(QLatin1Char('*')) &&
+                 !component.contains(QLatin1Char('?'));
+        QString name = component;
+        if (exists) {
+            const QString native = QDir::toNativeSeparators(
+                root + (spelled + QStringList{component}).join(QLatin1Char('/')));
+            WIN32_FIND_DATAW found;
+            const HANDLE search = FindFirstFileW(reinterpret_cast<LPCWSTR>(native.utf16()), &found);
+            exists = search != INVALID_HANDLE_VALUE;
+            if (exists) {
+                name = QString::fromWCharArray(found.cFileName);
+                FindClose(search);
+            }
+        }
+        spelled.append(name);
+    }
+    return root + spelled.join(QLatin1Char('/'));
+}
+#endif
+
 } // namespace
 
 QString DriveCRoot() {
@@ -132,7 +178,7 @@ QString PathResolver::Resolve(const QString& path) {
     QString text = path;
     text.replace(QLatin1Char('\\'), QLatin1Char('/'));
 #ifdef Q_OS_WIN
-    return QDir::cleanPath(QDir::current().absoluteFilePath(text));
+    return SpelledOnDisk(QDir::cleanPath(QDir::current().absoluteFilePath(text)));
 #else
     QString base;
     if (IsDrivePrefix(text)) {

@@ -17,8 +17,10 @@ QString DriveCRoot();
 // match wins, otherwise the first case-insensitive match in the order the directory yields
 // its entries); a component that does not exist keeps its spelling, as do all after it.
 // "." and ".." are applied as they come. "C:\" (any case) is DriveCRoot(); other drive
-// letters name nothing on POSIX and come back unchanged. Relative paths resolve against the
-// current directory. Wildcards are not expanded here.
+// letters name nothing on POSIX and come back unchanged. On Windows, which matches names
+// without regard to case itself, the path is made absolute and each component that exists
+// is given its spelling on disk (a drive letter in upper case). Relative paths resolve against
+// the current directory. Wildcards are not expanded here.
 QString ResolvePath(const QString& path);
 
 // ResolvePath for an operation that resolves many paths. Exact matches cost one stat and

@@ -55,6 +55,9 @@ TEST_F(AddressBookClosingTest, AnUnchangedBookLeavesTheFileAsItIs) {
 }
 
 TEST_F(AddressBookClosingTest, AFifoIsNeitherOpenedNorReplacedNorDeleted) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << NoFifos;
+#endif
     const FifoGuard fifo(path());
     ASSERT_TRUE(fifo.created());
     start();

@@ -1,12 +1,13 @@
 #include "launch/programstate.h"
 #include "persist/checkforquake.h"
 #include "platform/settingsstore.h"
+#include "platform/winpath.h"
 #include "support/scriptedprompter.h"
+#include "support/storeaccess.h"
 #include "support/temptree.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,20 +21,17 @@ using Kind = ScriptedPrompter::Kind;
 class CheckForQuakeTest : public testing::Test {
   protected:
     void SetUp() override {
-        Settings().remove("Settings/Quake2 Dir");
+        RemoveStoreValue("Settings/Quake2 Dir");
         QFile::remove(ProgramState::DebugLogPath());
         QDir(quake2.path()).mkpath("baseq2");
         QDir(noQuake2.path()).mkpath("maps");
         state.DebugMode = true;
     }
     void TearDown() override {
-        Settings().remove("Settings/Quake2 Dir");
+        RemoveStoreValue("Settings/Quake2 Dir");
         QFile::remove(ProgramState::DebugLogPath());
     }
 
-    static QSettings Settings() {
-        return QSettings(QSettings::IniFormat, QSettings::UserScope, "morvane", AppTitle);
-    }
     static QString StoredQuakeDir() {
         return platform::ReadSetting(AppTitle, "Settings", "Quake2 Dir", "<none>");
     }
@@ -142,14 +140,14 @@ TEST_F(CheckForQuakeTest, FolderDialogComesBackUntilAChoiceIsStoredAndUsed) {
                                   again, reading}));
 }
 
-TEST_F(CheckForQuakeTest, DefaultLocationIsQuake2InTheHomeDirectoryInAnyCase) {
-    QDir home = QDir::home();
-    ASSERT_TRUE(home.mkpath("QUAKE2/BaseQ2"));
+TEST_F(CheckForQuakeTest, DefaultLocationIsQuake2OnDriveCInAnyCase) {
+    QDir driveC(platform::DriveCRoot());
+    ASSERT_TRUE(driveC.mkpath("QUAKE2/BaseQ2"));
     EXPECT_EQ(CheckForQuake(state, prompter), QuakeSearch::Found);
-    EXPECT_EQ(Current(), QDir(home.filePath("QUAKE2")).canonicalPath());
+    EXPECT_EQ(Current(), QDir(driveC.filePath("QUAKE2")).canonicalPath());
     EXPECT_TRUE(prompter.calls().isEmpty());
     EXPECT_EQ(StoredQuakeDir(), "<none>");
-    QDir(home.filePath("QUAKE2")).removeRecursively();
+    QDir(driveC.filePath("QUAKE2")).removeRecursively();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ui/insertcommandmenu.h"
 #include "ui/storebinding.h"
 
+#include "support/desktopopener.h"
 #include "support/launchwindowfixture.h"
 #include "support/modalaction.h"
 #include "support/recordingapplication.h"
@@ -69,6 +70,9 @@ TEST_F(ConfigMenusTest, ConfigMenuListsBaseq2AndTheGameDirectory) {
 
 // A config opens in the user's text editor; without one the user is told that nothing opened.
 TEST_F(ConfigMenusTest, EditConfigOpensTheEditorOrSaysOneIsNeeded) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << NoDesktopOpener;
+#endif
     tree.write("baseq2/custom.cfg");
     start();
     {
@@ -91,6 +95,9 @@ TEST_F(ConfigMenusTest, EditConfigOpensTheEditorOrSaysOneIsNeeded) {
 
 // A config removed after the start is no missing editor: the editor opens on its path.
 TEST_F(ConfigMenusTest, AConfigRemovedSinceTheStartOpensTheEditorOnItsPath) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << NoDesktopOpener;
+#endif
     tree.write("baseq2/custom.cfg");
     start();
     QFile::remove(tree.file("baseq2/custom.cfg"));
@@ -124,15 +131,19 @@ TEST_F(ConfigMenusTest, ExecItemsInsertOnceAndTheirPlaceholders) {
     EXPECT_FALSE(patch->isEnabled());
     EXPECT_EQ(Shown(patch), QStringList{"No Configs Found"});
 
+#ifdef Q_OS_WIN
+    const QString exec = "+exec Configs\\bots.cfg"; // as the menu shows it
+#else
+    const QString exec = "+exec configs/bots.cfg"; // the folder as spelt on disk
+#endif
     ui->cboAddidCommand->setEditText("+set x 1");
     Item(base, "mnuRMB_exec_item_0")->trigger();
-    EXPECT_EQ(ui->cboAddidCommand->currentText(), "+set x 1 +exec configs/bots.cfg");
+    EXPECT_EQ(ui->cboAddidCommand->currentText(), "+set x 1 " + exec);
     prompter.answer(Prompter::Answer::Ok);
     Item(base, "mnuRMB_exec_item_0")->trigger();
     EXPECT_EQ(prompter.titles(), QStringList{"Already In Command Line"});
-    EXPECT_EQ(prompter.calls().last().text,
-              "+exec configs/bots.cfg is already in the command line");
-    EXPECT_EQ(ui->cboAddidCommand->currentText(), "+set x 1 +exec configs/bots.cfg");
+    EXPECT_EQ(prompter.calls().last().text, exec + " is already in the command line");
+    EXPECT_EQ(ui->cboAddidCommand->currentText(), "+set x 1 " + exec);
 
     ui->cboPatchName->setEditText("mad");
     menu = window->insertCommand().BuildInsertCommandMenu();

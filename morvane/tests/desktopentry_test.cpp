@@ -37,6 +37,9 @@ TEST(DesktopEntryTest, ExecLineToCommand) {
 // A user's mimeapps.list that is a FIFO is passed over, not waited on: the default comes from
 // the next list.
 TEST(DesktopEntryTest, AListThatIsAFifoIsPassedOver) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << NoFifos;
+#endif
     XdgScope xdg;
     ASSERT_TRUE(QDir().mkpath(xdg.config()));
     FifoGuard fifo(xdg.config() + "/mimeapps.list");

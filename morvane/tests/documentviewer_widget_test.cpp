@@ -1,5 +1,6 @@
 #include "content/selecttextfiledialog.h"
 
+#include "support/desktopopener.h"
 #include "support/launchwindowfixture.h"
 #include "support/modalaction.h"
 #include "support/recordingapplication.h"
@@ -20,6 +21,9 @@ QString HostPath(const QString& path) {
 }
 
 TEST_F(DocumentViewerTest, OneDocumentOpensAtOnce) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << NoDesktopOpener;
+#endif
     tree.write("baseq2/readme.txt");
     tree.write("baseq2/setup.htm.exe");
     start();
@@ -48,6 +52,9 @@ TEST_F(DocumentViewerTest, NoneOrNoApplicationIsReported) {
 }
 
 TEST_F(DocumentViewerTest, SeveralAreOfferedInTheList) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << NoDesktopOpener;
+#endif
     tree.write("mymod/gamex86.dll");
     tree.write("mymod/readme.txt");
     tree.write("mymod/docs/manual.htm");

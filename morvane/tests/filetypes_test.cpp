@@ -284,6 +284,9 @@ TEST_F(FileTypesTest, TheCheckReportsWhatIsNotInPlace) {
 // not read and not written: registering and removing a type name it as what failed, and the
 // read-back goes on without it.
 TEST_F(FileTypesTest, AMimeAppsListThatIsNoSmallRegularFileIsLeftAlone) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << NoFifos;
+#endif
     const QString list = xdg.config() + "/mimeapps.list";
     ASSERT_TRUE(QDir().mkpath(xdg.config()));
     {

@@ -1,5 +1,6 @@
 #include "ui/frmabout.h"
 
+#include "support/desktopopener.h"
 #include "support/scriptedprompter.h"
 
 #include "ui_frmabout.h"
@@ -21,6 +22,9 @@ TEST(AboutBoxTest, LinkNamesItsPageAndTheSplashHasNoOkButton) {
 
 // Without a program that opens web pages the link reports that it could not open the page.
 TEST(AboutBoxTest, ALinkThatCannotBeOpenedIsReported) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << NoDesktopOpener;
+#endif
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", "/nonexistent");
     ScriptedPrompter prompter;

@@ -112,8 +112,13 @@ TEST_F(HostGameTest, DedicatedServerWithBanListFloodAndMod) {
     FakeQuakeTree::Record record;
     ASSERT_TRUE(tree.waitForRecord(record));
     EXPECT_EQ(QDir(record.workingDirectory).canonicalPath(), QDir(tree.path()).canonicalPath());
+#ifdef Q_OS_WIN
+    const char* game = "ctf"; // Windows takes any spelling of a folder's name
+#else
+    const char* game = "CTF"; // the folder's name as it is spelt on disk
+#endif
     EXPECT_EQ(record.arguments,
-              QStringList({"+set", "game", "CTF", "+set", "logfile", "1", "+exec", "custom.cfg",
+              QStringList({"+set", "game", game, "+set", "logfile", "1", "+exec", "custom.cfg",
                            "+set", "deathmatch", "1", "+set", "maxclients", "16", "+set",
                            "dedicated", "1", "+exec", "MvnServer.cfg"}));
     EXPECT_EQ(ReadTestFile(tree.file("baseq2/MvnServer.cfg")),

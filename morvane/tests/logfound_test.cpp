@@ -128,7 +128,9 @@ TEST_F(LogFoundTest, MoveOntoTheLogItselfDoesNothing) {
         {"BaseQ2", "QConsole"},
         {tree.file("baseq2"), "qconsole.log"},
         {"baseq2/../baseq2", "qconsole.log"},
+#ifndef Q_OS_WIN // QFile::link makes a shell shortcut there, no folder
         {"linked", "qconsole.log"},
+#endif
     };
     QFile::link(tree.file("baseq2"), tree.file("linked"));
     for (const auto& c : cases) {

@@ -1,3 +1,4 @@
+#include "support/desktopopener.h"
 #include "support/launchwindowfixture.h"
 #include "support/recordingapplication.h"
 #include "support/temptree.h"
@@ -19,6 +20,9 @@ QString HostPath(const QString& path) {
 // MAD's map cycle file has no extension; one that happens to be an executable script opens
 // in the text editor and does not run.
 TEST_F(ModFileButtonsTest, MapCycleFileWithoutExtensionOpensAsTextAndNeverRuns) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << NoDesktopOpener;
+#endif
     const QByteArray script = "#!/bin/sh\ntouch \"$(dirname \"$0\")/ran\"\n";
     const QString maps = tree.write("MAD/maps", script);
     QFile::setPermissions(maps, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -34,6 +38,9 @@ TEST_F(ModFileButtonsTest, MapCycleFileWithoutExtensionOpensAsTextAndNeverRuns) 
 }
 
 TEST_F(ModFileButtonsTest, MissingFilesAreMadeEmptyExistingOnesKept) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << NoDesktopOpener;
+#endif
     tree.write("Flame/motd.txt", "Welcome\r\n");
     tree.write("MAD/readme.txt");
     start();

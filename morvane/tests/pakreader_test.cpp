@@ -82,6 +82,9 @@ TEST(PakReader, ReadsMapEntriesOfTheDirectory) {
 }
 
 TEST(PakReader, NamesNotValidInTheLocalEncodingAreLeftOutAndReported) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the local encoding is UTF-8 here; Windows' ANSI code page takes every byte";
+#else
     QByteArray bytes = PakFile({"maps/caf\xc3\xa9.bsp", "maps/caf\xe9.bsp", "maps/\x01x.bsp"});
     QBuffer buffer(&bytes);
     ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
@@ -90,6 +93,7 @@ TEST(PakReader, NamesNotValidInTheLocalEncodingAreLeftOutAndReported) {
     EXPECT_TRUE(ReadPakMaps(buffer, texts, &undecodable));
     EXPECT_EQ(texts, (QStringList{QStringLiteral("café.bsp"), "\x01x.bsp"}));
     EXPECT_EQ(undecodable, QStringList{"maps/caf\\xE9.bsp"});
+#endif
 }
 
 TEST(PakReader, MapNamesDropTheExtensionAndSkipTooShortTexts) {

@@ -83,10 +83,15 @@ class StartProcessTest : public testing::Test {
 };
 
 TEST_F(StartProcessTest, FindsTheProgramWithoutExeAndCaseInTheWorkingDirectory) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a program without .exe (a script or a Linux engine) is the Linux mapping; "
+                    "windows_process_test starts Quake2.exe";
+#else
     ASSERT_TRUE(
         platform::StartProcess("Quake2.exe +set game \"my mod\" +map base1", root_ + "/q2"));
     EXPECT_EQ(WaitForRecord(),
               root_.toLocal8Bit() + "/Q2\n[+set]\n[game]\n[my mod]\n[+map]\n[base1]\n");
+#endif
 }
 
 TEST_F(StartProcessTest, FailsWhenNoProgramIsFound) {

@@ -107,6 +107,9 @@ TEST_F(ProfileCommandsTest, OverwritingAsksFirstAndNoKeepsTheFileAndTheName) {
 }
 
 TEST_F(ProfileCommandsTest, AFailedSaveLeavesTheOldProfileWholeAndSaysSo) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << NoFileSizeLimit;
+#else
     start();
     const QByteArray old = "old profile that must survive";
     const QString path = tree.write("keep.mvn", old);
@@ -122,6 +125,7 @@ TEST_F(ProfileCommandsTest, AFailedSaveLeavesTheOldProfileWholeAndSaysSo) {
     EXPECT_EQ(error.text, "Error saving to '" + path +
                               "'\r\nPlease check that the disk is not full or write protected");
     EXPECT_TRUE(window->isEnabled());
+#endif
 }
 
 TEST_F(ProfileCommandsTest, ATextThatCannotBeStoredIsRefusedNamingItsField) {
@@ -142,6 +146,9 @@ TEST_F(ProfileCommandsTest, ATextThatCannotBeStoredIsRefusedNamingItsField) {
 
 // The file dialogs give host paths: a backslash is part of the name.
 TEST_F(ProfileCommandsTest, ANameHoldingABackslashLoadsTheFileOfThatName) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a backslash separates folders in a Windows path";
+#endif
     start();
     ui->cboMapName->setEditText("q2dm3");
     const QString path = tree.file("monday\\friday.mvn");
@@ -156,6 +163,9 @@ TEST_F(ProfileCommandsTest, ANameHoldingABackslashLoadsTheFileOfThatName) {
 // A FIFO, or a file far larger than any profile, is neither opened nor read, from the Load
 // dialog as from "/use:"; a box says why and nothing changes.
 TEST_F(ProfileCommandsTest, SpecialFilesAreNotLoaded) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << NoFifos;
+#endif
     const QString fifoPath = tree.file("fifo.mvn");
     const QString hugePath = tree.file("huge.mvn");
     FifoGuard fifo(fifoPath);

@@ -17,15 +17,21 @@ TEST(ProgramStateTest, SwitchesIgnoreCase) {
 }
 
 TEST(ProgramStateTest, DebugLogAppendsCrLfLinesOnlyInDebugMode) {
+    // "c:\" is the home directory in the Linux mapping.
+#ifdef Q_OS_WIN
+    const QString driveC = "C:/";
+#else
+    const QString driveC = QDir::homePath();
+#endif
     const QString path = ProgramState::DebugLogPath();
-    EXPECT_EQ(path, QDir::homePath() + "/Morvane - Sarrow Edition.log");
+    EXPECT_EQ(path, QDir(driveC).filePath("Morvane - Sarrow Edition.log"));
     QFile::remove(path);
 
     ProgramState state;
     state.DebugLog("not written");
     EXPECT_FALSE(QFile::exists(path));
 
-    WriteTestFile(QDir::homePath(), "Morvane - Sarrow Edition.log", "earlier\r\n");
+    WriteTestFile(driveC, "Morvane - Sarrow Edition.log", "earlier\r\n");
     state.DebugMode = true;
     state.DebugLog("Entering debug mode - 2.02");
     state.DebugLog("\t#Unknown error running Quake2");

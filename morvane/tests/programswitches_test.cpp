@@ -190,8 +190,11 @@ TEST_F(MapToUseTest, AFailedCopyClosesWithItsBox) {
 }
 
 TEST_F(MapToUseTest, FileNamesThatCouldReachTheEngineAreRefusedBeforeAnyCopy) {
-    for (const char* name :
-         {"a;quit.bsp", "a\"b.bsp", "a\nb.bsp", "a\tb.bsp", "a*b.bsp", "a:b.bsp", "a|b.dm2"}) {
+    for (const char* name : {"a;quit.bsp",
+#ifndef Q_OS_WIN // names Windows allows in no folder
+                             "a\"b.bsp", "a\nb.bsp", "a\tb.bsp", "a*b.bsp", "a:b.bsp", "a|b.dm2"
+#endif
+         }) {
         SCOPED_TRACE(name);
         const QString source = Download(QString::fromLatin1(name));
         ScriptedPrompter local;

@@ -7,6 +7,7 @@
 #include "support/changedsettings.h"
 #include "support/fakequaketree.h"
 #include "support/scriptedprompter.h"
+#include "support/storeaccess.h"
 
 #include "ui_frmmain.h"
 
@@ -57,10 +58,10 @@ class FirstRunUser {
 class SettingsRoundTripTest : public testing::Test {
   protected:
     void SetUp() override {
-        QFile::remove(platform::SettingsFilePath(AppTitle));
+        RemoveStore();
         QDir().mkpath(tree.file("ctf"));
     }
-    void TearDown() override { QFile::remove(platform::SettingsFilePath(AppTitle)); }
+    void TearDown() override { RemoveStore(); }
 
     // Starts the program; the FirstRunUser of the caller answers what opens meanwhile.
     std::unique_ptr<frmMain> startProgram() {

@@ -14,6 +14,10 @@ using platform::WriteSetting;
 
 namespace {
 
+// Why the tests of the store file skip on Windows.
+[[maybe_unused]] constexpr char NoStoreFile[] =
+    "the store is a registry key on Windows, not a file (windows_settingsstore_test)";
+
 const QString App = QStringLiteral("Settings Store Test");
 
 // Each test starts without the store and its folder.
@@ -48,14 +52,19 @@ TEST_F(SettingsStoreTest, KeysKeepTheirBlanksAndSectionsNest) {
     EXPECT_EQ(ReadSetting(App, "MAD\\DMFlags", "Flag 1", "default"), "default");
     EXPECT_EQ(ReadSetting(App, "Options", "missing", "default"), "default");
 
+#ifndef Q_OS_WIN // the registry branch: windows_settingsstore_test
     const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + "/morvane/" + App + ".ini";
     EXPECT_EQ(Path(), file);
     EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+#endif
 }
 
 // The store holds the server password: a new store and its folders are the user's alone, as
 // a per-user registry branch is; a store that is replaced keeps the mode it has.
 TEST_F(SettingsStoreTest, ANewStoreIsTheUsersAloneAndAReplacedOneKeepsItsMode) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << NoStoreFile;
+#endif
     ASSERT_TRUE(WriteSetting(App, "Settings", "Password", "secret"));
     const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     EXPECT_EQ(Mode(Path()), owner);
@@ -71,6 +80,9 @@ TEST_F(SettingsStoreTest, ANewStoreIsTheUsersAloneAndAReplacedOneKeepsItsMode) {
 // values edited by hand read as the text they are, and every value QSettings writes reads
 // back as written, also after the store has been written again.
 TEST_F(SettingsStoreTest, ValuesEditedByHandReadAsTheTextTheyAre) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << NoStoreFile;
+#endif
     const std::pair<const char*, const char*> handWritten[] = {
         {"MapName=q2dm1, q2dm2", "q2dm1, q2dm2"},
         {"AlwaysExecCFG=my;file.cfg", "my;file.cfg"},
@@ -138,6 +150,9 @@ TEST_F(SettingsStoreTest, EveryTextComesBackAsWritten) {
 // A FIFO, a link to one or a huge file where the store belongs is never opened or read and
 // never written over: the store reads as empty.
 TEST_F(SettingsStoreTest, AStoreThatIsNoRegularFileIsNeitherReadNorWritten) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << NoFifos;
+#endif
     QDir().mkpath(Folder());
     const QString fifo = Folder() + "/store.fifo";
     FifoGuard pipe(fifo);
@@ -163,6 +178,9 @@ TEST_F(SettingsStoreTest, AStoreThatIsNoRegularFileIsNeitherReadNorWritten) {
 // not put into the section before. The next write keeps the file under another name, never
 // over an earlier kept one, and a fresh store holding what was read takes its place.
 TEST_F(SettingsStoreTest, AStoreReadInPartIsKeptAsideByTheNextWrite) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << NoStoreFile;
+#endif
     const QByteArray partly = "[Settings]\nMapName=q2dm1\nthis line is no setting\nFrag=20\n"
                               "[Settings;x]\nTime=5\n[MAD]\nGame Dir=mad2\n";
     for (const char* kept : {".unreadable", ".unreadable-2"}) {

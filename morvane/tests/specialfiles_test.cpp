@@ -15,8 +15,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#endif
 
 namespace {
 
@@ -26,12 +28,17 @@ using Outcome = platform::RegularFileRead::Outcome;
 
 constexpr qint64 kBound = 1 << 20;
 
+#ifndef Q_OS_WIN
 bool IsCharacterDevice(const QString& path) {
     struct stat status {};
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISCHR(status.st_mode);
 }
+#endif
 
 TEST(SpecialFilesTest, OnlyARegularFileWithinTheBoundIsRead) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << NoFifos;
+#endif
     QTemporaryDir dir;
     const QString text = WriteTestFile(dir.path(), "profile.mvn", "-1,-1\r\n");
     const QString full = WriteTestFile(dir.path(), "full.mvn", QByteArray(kBound, 'x'));
@@ -70,6 +77,9 @@ TEST(SpecialFilesTest, OnlyARegularFileWithinTheBoundIsRead) {
 // The atomic write replaces a regular file (through a link to one) or makes a new one, and
 // refuses anything else, which stays as it was.
 TEST(SpecialFilesTest, TheAtomicWriteReplacesOnlyRegularFiles) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << NoFifos;
+#endif
     QTemporaryDir dir;
     const QString old = WriteTestFile(dir.path(), "old.cfg", "old");
     const auto groupReadable = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -116,6 +126,9 @@ TEST(SpecialFilesTest, TheAtomicWriteReplacesOnlyRegularFiles) {
 // Run as root, QSaveFile would rename a regular file over a device node that a link names.
 // The nodes are made on the tmpfs of a private mount namespace, never in the real /dev.
 TEST(SpecialFilesTest, ALinkToADeviceIsNeitherReadNorReplaced) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "device nodes are Linux's";
+#else
     RUN_IN_A_PRIVATE_MOUNT();
     QTemporaryDir dir;
     const QString null = dir.filePath("null");
@@ -134,6 +147,7 @@ TEST(SpecialFilesTest, ALinkToADeviceIsNeitherReadNorReplaced) {
     EXPECT_EQ(ReadRegularFile(profile, kBound).outcome, Outcome::Special);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot),
               QStringList({"map.bsp", "null", "profile.mvn", "store.ini", "zero"}));
+#endif
 }
 
 } // namespace

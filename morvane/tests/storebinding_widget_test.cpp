@@ -2,10 +2,10 @@
 #include "persist/optionsdialog.h"
 #include "platform/settingsstore.h"
 
-#include "support/filesizelimit.h"
 #include "support/launchwindowfixture.h"
 #include "support/modalaction.h"
 #include "support/specialfiles.h"
+#include "support/storeaccess.h"
 #include "support/temptree.h"
 
 #include <QFileInfo>
@@ -20,15 +20,15 @@ using StoreBindingTest = LaunchWindowFixture;
 TEST_F(StoreBindingTest, AStoreThatCannotBeWrittenAtCloseIsReportedAndKept) {
     platform::WriteSetting(AppTitle, "Settings", "MapName", "before");
     start();
-    const QByteArray before = ReadTestFile(platform::SettingsFilePath(AppTitle));
+    const QByteArray before = StoreContents();
     ui->cboMapName->setEditText("after");
     prompter.answer(Prompter::Answer::Ok);
     {
-        const FileSizeLimit full(before.size() + 8);
+        const StoreWritesFail full(before.size() + 8);
         window->close();
     }
     EXPECT_TRUE(window->ended());
-    EXPECT_EQ(ReadTestFile(platform::SettingsFilePath(AppTitle)), before);
+    EXPECT_EQ(StoreContents(), before);
     ASSERT_EQ(prompter.calls().size(), 1);
     EXPECT_EQ(prompter.calls()[0].icon, Prompter::Icon::Critical);
     EXPECT_EQ(prompter.calls()[0].text,
@@ -71,6 +71,9 @@ class UnusableStoreTest : public StoreBindingTest {
 // A FIFO where the store belongs would block the start in open(): it is never opened, the
 // start says so, and the close writes nothing over it and shows no disk-full box.
 TEST_F(UnusableStoreTest, AStoreThatIsNoRegularFileIsReportedAndLeftAlone) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << NoFifos;
+#endif
     FifoGuard fifo(store);
     ASSERT_TRUE(fifo.created());
     startOnIt();
@@ -92,6 +95,9 @@ TEST_F(UnusableStoreTest, AStoreThatIsNoRegularFileIsReportedAndLeftAlone) {
 // goes; the close saves a fresh store in its place and keeps the old one beside it, instead of
 // failing at every close.
 TEST_F(UnusableStoreTest, AStoreReadInPartIsReportedAndKeptBesideAFreshOne) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the store is a registry key on Windows, not a file that can be cut";
+#endif
     const QByteArray partly = "[Settings]\r\nMapName=q2dm1\r\nMy notes: q2dm1 is best\r\n"
                               "Frag=20\r\n";
     WriteTestFile(QFileInfo(store).path(), QFileInfo(store).fileName(), partly);

@@ -3,15 +3,14 @@
 #include "persist/storedsettings.h"
 #include "platform/settingsstore.h"
 #include "support/changedsettings.h"
-#include "support/filesizelimit.h"
 #include "support/scriptedprompter.h"
 #include "support/specialfiles.h"
+#include "support/storeaccess.h"
 #include "support/temptree.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,19 +19,16 @@ namespace {
 class StoredSettingsTest : public testing::Test {
   protected:
     void SetUp() override {
-        QFile::remove(platform::SettingsFilePath(AppTitle));
+        RemoveStore();
         QFile::remove(ProgramState::DebugLogPath());
         program.DebugMode = true;
     }
     void TearDown() override {
-        QFile::remove(platform::SettingsFilePath(AppTitle));
+        RemoveStore();
         QFile::remove(ProgramState::DebugLogPath());
     }
 
-    static QString Raw(const QString& path) {
-        QSettings store(platform::SettingsFilePath(AppTitle), QSettings::IniFormat);
-        return store.value(path, QStringLiteral("<absent>")).toString();
-    }
+    static QString Raw(const QString& path) { return StoreValue(path); }
     static void Put(const QString& section, const QString& key, const QString& value) {
         ASSERT_TRUE(platform::WriteSetting(AppTitle, section, key, value));
     }
@@ -224,7 +220,7 @@ TEST_F(StoredSettingsTest, DontSaveAndNoIOWriteNothing) {
         switches.DebugMode = true;
         QFile::remove(ProgramState::DebugLogPath());
         EXPECT_EQ(SaveStuff(Changed(), switches), SaveOutcome::Disabled) << line;
-        EXPECT_FALSE(QFile::exists(platform::SettingsFilePath(AppTitle))) << line;
+        EXPECT_FALSE(StoreExists()) << line;
         EXPECT_EQ(Log(), QStringList({"Entering save function", "\tSave settings disabled..."}));
     }
 }
@@ -247,12 +243,12 @@ TEST_F(StoredSettingsTest, WithSaveOnExitOffOnlyThatChoiceIsStored) {
 
 TEST_F(StoredSettingsTest, AStoreThatCannotBeWrittenStaysWholeAndIsReported) {
     Put("Settings", "MapName", "before");
-    const QByteArray before = ReadTestFile(platform::SettingsFilePath(AppTitle));
+    const QByteArray before = StoreContents();
     {
-        const FileSizeLimit full(512); // far less than the whole store
+        const StoreWritesFail full(512); // far less than the whole store
         EXPECT_EQ(SaveStuff(Changed(), program), SaveOutcome::Failed);
     }
-    EXPECT_EQ(ReadTestFile(platform::SettingsFilePath(AppTitle)), before);
+    EXPECT_EQ(StoreContents(), before);
     EXPECT_EQ(Log().last(), "#Error saving settings to " + platform::SettingsFilePath(AppTitle));
     EXPECT_FALSE(Log().contains("\tcompleted saving settings..."));
 }
@@ -268,16 +264,16 @@ TEST_F(StoredSettingsTest, PreviousVersionIsReadWithoutEffect) {
 // the original program, holds "Flag8" = 1 for that bit set (friendly fire forbidden). The key
 // keeps that meaning whatever the box shows.
 TEST_F(StoredSettingsTest, Flag8KeepsItsMeaningAsTheFriendlyFireBit) {
-    const QFileInfo store(platform::SettingsFilePath(AppTitle));
     const struct {
         const char* stored;
         int box;
         bool bit256;
     } rows[] = {{"1", 0, true}, {"0", 1, false}, {"2", 2, true}};
     for (const auto& row : rows) {
-        WriteTestFile(store.path(), store.fileName(),
-                      QByteArray("[Settings]\r\nFirstRun=0\r\n[DMFlags]\r\nFlag4=1\r\nFlag8=") +
-                          row.stored + "\r\n");
+        RemoveStore();
+        Put("Settings", "FirstRun", "0");
+        Put("DMFlags", "Flag4", "1");
+        Put("DMFlags", "Flag8", row.stored);
         StoredSettings loaded;
         LoadStuff(loaded, program);
         EXPECT_EQ(loaded.settings.chkDMFlag[8], row.box) << row.stored;
@@ -292,6 +288,9 @@ TEST_F(StoredSettingsTest, Flag8KeepsItsMeaningAsTheFriendlyFireBit) {
 
 // A FIFO where the store belongs is not opened at the close, and not replaced.
 TEST_F(StoredSettingsTest, AStoreThatIsNoRegularFileIsLeftAloneAtTheClose) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << NoFifos;
+#endif
     QDir().mkpath(QFileInfo(platform::SettingsFilePath(AppTitle)).path());
     FifoGuard fifo(platform::SettingsFilePath(AppTitle));
     ASSERT_TRUE(fifo.created());

@@ -49,14 +49,19 @@ class SwitchesEndToEndTest : public testing::Test {
 TEST_F(SwitchesEndToEndTest,
        AMapFileUnderADebugDirectoryIsCopiedAndLaunchedWithoutSwitchingAnythingOn) {
     const QString source = Download("debug/Endgame.bsp");
-    ASSERT_TRUE(Run({"/map:" + source, "/go:now", "/end", "/dontsave", "/nomap"}));
+    ASSERT_TRUE(Run(
+        {"/map:" + QDir::toNativeSeparators(source), "/go:now", "/end", "/dontsave", "/nomap"}));
 
     FakeQuakeTree::Record record;
     ASSERT_TRUE(tree.waitForRecord(record));
     EXPECT_EQ(record.arguments, QStringList({"+set", "deathmatch", "1", "+set", "maxclients", "32",
                                              "+set", "listen", "1", "+exec", "MvnServer.cfg"}));
+#ifdef Q_OS_WIN
+    EXPECT_TRUE(ServerConfig().endsWith("map \"endgame\"\r\n")); // any spelling finds it
+#else
     // On Linux the engine finds a loose map only under its own spelling.
     EXPECT_TRUE(ServerConfig().endsWith("map \"Endgame\"\r\n"));
+#endif
     EXPECT_EQ(ReadTestFile(tree.file("baseq2/maps/Endgame.bsp")), "IBSP");
     EXPECT_TRUE(QFile::exists(source));                        // no "/delfile"
     EXPECT_FALSE(QFile::exists(ProgramState::DebugLogPath())); // "/debug" inside the path
@@ -88,7 +93,9 @@ TEST_F(SwitchesEndToEndTest, ACraftedFileNameIsRefusedBeforeAnythingIsCopiedOrDe
         const char* value; // the path given, relative to the downloads
     } cases[] = {
         {"a;quit.bsp", "a;quit.bsp"},
+#ifndef Q_OS_WIN // one argument holding a double quote
         {"dl/q", "dl/q y/b\"c.bsp"},
+#endif
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -96,7 +103,8 @@ TEST_F(SwitchesEndToEndTest, ACraftedFileNameIsRefusedBeforeAnythingIsCopiedOrDe
         const QString file = Download(c.file);
         QProcess morvane;
         morvane.start(QStringLiteral(MORVANE_BIN),
-                      {"/path:" + tree.path(), "/map:" + downloads.filePath(c.value), "/go:now",
+                      {"/path:" + tree.path(),
+                       "/map:" + QDir::toNativeSeparators(downloads.filePath(c.value)), "/go:now",
                        "/end", "/dontsave", "/nomap", "/delfile", "/debug", "/forcerun"});
         // The refusal waits in its error box; the log line before it is what counts here.
         QDeadlineTimer deadline(20000);
@@ -123,7 +131,9 @@ TEST_F(SwitchesEndToEndTest, AQuake2DirectoryWithABlankIsOneArgument) {
     FakeQuakeTree::Record record;
     ASSERT_TRUE(spaced.waitForRecord(record));
     EXPECT_EQ(record.workingDirectory, spaced.path());
-    EXPECT_EQ(record.arguments, QStringList({"+set", "basedir", spaced.path(), "+map", "base1"}));
+    EXPECT_EQ(
+        record.arguments,
+        QStringList({"+set", "basedir", QDir::toNativeSeparators(spaced.path()), "+map", "base1"}));
 }
 
 TEST_F(SwitchesEndToEndTest, WaitCountsDownThenLaunchesAndEnds) {

@@ -7,8 +7,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using platform::ListDirectory;
 using platform::ListFilter;
@@ -26,10 +28,7 @@ class WinPathTest : public testing::Test {
         WriteTestFile(root_, "Quake2/readme.TXT");
         WriteTestFile(root_, "Quake2/.hidden");
         QDir(root_).mkpath("Quake2/ctf");
-        QDir(root_).mkpath("Quake2/CTF");
         QDir(root_).mkpath("Quake2/.git");
-        QFile::link(root_ + "/Quake2/BaseQ2", root_ + "/Quake2/link");
-        QFile::link(root_ + "/Quake2/nowhere", root_ + "/Quake2/broken");
     }
 
     QStringList Sorted(QStringList names) {
@@ -51,8 +50,7 @@ TEST_F(WinPathTest, ResolvesComponentsWithoutRegardToCase) {
         {"QUAKE2/baseq2\\MAPS", "Quake2/BaseQ2/Maps"},
         {"quake2\\BASEQ2\\maps\\New\\Sub.bsp", "Quake2/BaseQ2/Maps/New/Sub.bsp"},
         {"quake2\\Nothing\\maps", "Quake2/Nothing/maps"},
-        {"quake2\\ctf", "Quake2/ctf"},
-        {"quake2\\CTF", "Quake2/CTF"},
+        {"quake2\\CTF", "Quake2/ctf"},
         {".\\quake2\\..\\QUAKE2\\\\baseq2\\", "Quake2/BaseQ2"},
         {"quake2\\*.exe", "Quake2/*.exe"},
     };
@@ -73,7 +71,7 @@ TEST_F(WinPathTest, ResolverKeepsListingsOfOneOperation) {
         {"QUAKE2\\baseq2\\PAK0.PAK", "Quake2/BaseQ2/pak0.pak"},
         {"quake2\\BASEQ2\\maps\\Q2DM1.bsp", "Quake2/BaseQ2/Maps/q2dm1.BSP"},
         {"quake2\\baseQ2\\Pak1.pak", "Quake2/BaseQ2/Pak1.pak"},
-        {"quake2\\CTF", "Quake2/CTF"},
+        {"quake2\\CTF", "Quake2/ctf"},
         {"quake2\\Readme.txt", "Quake2/readme.TXT"},
     };
     for (const auto& c : cases) {
@@ -82,6 +80,9 @@ TEST_F(WinPathTest, ResolverKeepsListingsOfOneOperation) {
 }
 
 TEST_F(WinPathTest, DriveCIsTheHomeDirectory) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "drive C: is the home directory only in the Linux mapping";
+#else
     const QString home = QDir::homePath();
     QDir(home).mkpath("Quake2Test/BaseQ2");
     EXPECT_EQ(platform::DriveCRoot(), home);
@@ -92,6 +93,7 @@ TEST_F(WinPathTest, DriveCIsTheHomeDirectory) {
               home + "/Morvane - Sarrow Edition.log");
     EXPECT_EQ(ResolvePath("D:\\install\\data"), "D:\\install\\data");
     QDir(home + "/Quake2Test").removeRecursively();
+#endif
 }
 
 TEST_F(WinPathTest, ListingFiltersAndWildcards) {
@@ -103,18 +105,17 @@ TEST_F(WinPathTest, ListingFiltersAndWildcards) {
     } cases[] = {
         {"quake2\\*",
          ListFilter::Everything,
-         {".git", ".hidden", "BaseQ2", "CTF", "Quake2.exe", "broken", "ctf", "link", "readme.TXT"}},
+         {".git", ".hidden", "BaseQ2", "Quake2.exe", "ctf", "readme.TXT"}},
         {"QUAKE2\\*.*",
          ListFilter::Everything,
-         {".git", ".hidden", "BaseQ2", "CTF", "Quake2.exe", "broken", "ctf", "link", "readme.TXT"}},
+         {".git", ".hidden", "BaseQ2", "Quake2.exe", "ctf", "readme.TXT"}},
         {"quake2\\", ListFilter::OrdinaryFiles, {"Quake2.exe", "readme.TXT"}},
-        {"quake2\\*", ListFilter::Directories, {"BaseQ2", "CTF", "ctf", "link"}},
+        {"quake2\\*", ListFilter::Directories, {"BaseQ2", "ctf"}},
         {"quake2/*.EXE", ListFilter::OrdinaryFiles, {"Quake2.exe"}},
         {"quake2\\base??", ListFilter::Directories, {"BaseQ2"}},
         {"quake2\\base??", ListFilter::OrdinaryFiles, {}},
         {"quake2\\README.txt", ListFilter::Everything, {"readme.TXT"}},
         {"quake2\\baseq2\\MAPS\\*.bsp", ListFilter::OrdinaryFiles, {"q2dm1.BSP"}},
-        {"quake2\\link\\*.pak", ListFilter::OrdinaryFiles, {"pak0.pak"}},
         {"quake2\\missing\\*", ListFilter::Everything, {}},
         {"D:\\quake2\\*", ListFilter::Everything, {}},
     };
@@ -123,14 +124,52 @@ TEST_F(WinPathTest, ListingFiltersAndWildcards) {
     }
 }
 
+// Case twins and symbolic links: each is an entry of its own, spelled and listed as it is.
+TEST_F(WinPathTest, CaseTwinsAndLinksAreEntriesOfTheirOwn) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "case twins and symbolic links are entries of the Linux file system only";
+#else
+    const CurrentDirectoryScope scope(root_);
+    QDir(root_).mkpath("Quake2/CTF");
+    QFile::link(root_ + "/Quake2/BaseQ2", root_ + "/Quake2/link");
+    QFile::link(root_ + "/Quake2/nowhere", root_ + "/Quake2/broken");
+    WriteTestFile(root_, "Quake2/BaseQ2/Maps/Twin.bsp");
+    QDir(root_).mkpath("Quake2/BaseQ2/Maps/twin.bsp");
+
+    EXPECT_EQ(ResolvePath("quake2\\ctf"), root_ + "/Quake2/ctf");
+    EXPECT_EQ(ResolvePath("quake2\\CTF"), root_ + "/Quake2/CTF");
+    EXPECT_EQ(platform::PathResolver().Resolve("quake2\\CTF"), root_ + "/Quake2/CTF");
+    EXPECT_EQ(Sorted(ListDirectory("quake2\\*", ListFilter::Everything)),
+              QStringList({".git", ".hidden", "BaseQ2", "CTF", "Quake2.exe", "broken", "ctf",
+                           "link", "readme.TXT"}));
+    EXPECT_EQ(Sorted(ListDirectory("quake2\\*", ListFilter::Directories)),
+              QStringList({"BaseQ2", "CTF", "ctf", "link"}));
+    EXPECT_EQ(ListDirectory("quake2\\link\\*.pak", ListFilter::OrdinaryFiles),
+              QStringList{"pak0.pak"});
+    const struct {
+        const char* pattern;
+        ListFilter filter;
+        bool expected;
+    } cases[] = {
+        {"quake2\\baseq2\\maps\\twin.bsp", ListFilter::OrdinaryFiles, true},
+        {"quake2\\baseq2\\maps\\Twin.bsp", ListFilter::Directories, true},
+        {"quake2\\broken", ListFilter::Everything, true},
+        {"quake2\\broken", ListFilter::OrdinaryFiles, false},
+        {"quake2\\LINK", ListFilter::Directories, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::ListsAny(c.pattern, c.filter), c.expected) << c.pattern;
+        EXPECT_EQ(!ListDirectory(c.pattern, c.filter).isEmpty(), c.expected) << c.pattern;
+    }
+#endif
+}
+
 // ListsAny answers whether the listing would hold anything; it takes shortcuts (the exact
 // spelling first, names of plain ASCII compared as bytes) that must not change the answer.
 TEST_F(WinPathTest, ListsAnyAgreesWithTheListing) {
     const CurrentDirectoryScope scope(root_);
     WriteTestFile(root_, "Quake2/BaseQ2/Maps/\u00c4rger.bsp");
     WriteTestFile(root_, "Quake2/BaseQ2/Maps/\u212aelvin.bsp"); // KELVIN SIGN folds to 'k'
-    WriteTestFile(root_, "Quake2/BaseQ2/Maps/Twin.bsp");
-    QDir(root_).mkpath("Quake2/BaseQ2/Maps/twin.bsp");
     // A name that is not UTF-8: it reads as one replacement character before ".bsp".
     const RawNamedFile undecodable(QFile::encodeName(root_) + "/Quake2/BaseQ2/Maps/\xff.bsp");
     ASSERT_TRUE(undecodable.created());
@@ -146,15 +185,10 @@ TEST_F(WinPathTest, ListsAnyAgreesWithTheListing) {
         {"quake2\\baseq2\\maps\\\u00e4RGER.BSP", ListFilter::OrdinaryFiles, true},
         {"quake2\\baseq2\\maps\\KELVIN.bsp", ListFilter::OrdinaryFiles, true},
         {"quake2\\baseq2\\maps\\?.bsp", ListFilter::OrdinaryFiles, true},
-        {"quake2\\baseq2\\maps\\twin.bsp", ListFilter::OrdinaryFiles, true},
-        {"quake2\\baseq2\\maps\\Twin.bsp", ListFilter::Directories, true},
         {"quake2\\baseq2\\maps\\.", ListFilter::Everything, false},
         {"quake2\\baseq2\\..", ListFilter::Everything, false},
         {"quake2\\.hidden", ListFilter::OrdinaryFiles, false},
         {"quake2\\.HIDDEN", ListFilter::Everything, true},
-        {"quake2\\broken", ListFilter::Everything, true},
-        {"quake2\\broken", ListFilter::OrdinaryFiles, false},
-        {"quake2\\LINK", ListFilter::Directories, true},
         {"quake2\\missing\\x.bsp", ListFilter::Everything, false},
     };
     for (const auto& c : cases) {
@@ -167,6 +201,9 @@ TEST_F(WinPathTest, ListsAnyAgreesWithTheListing) {
 // A directory that may be searched but not read lists nothing, as on Windows a directory
 // the user may not list: nothing in it is found, not even a name in its exact spelling.
 TEST_F(WinPathTest, NothingIsFoundInADirectoryThatCannotBeRead) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "POSIX directory modes do not exist on Windows";
+#else
     const CurrentDirectoryScope scope(root_);
     WriteTestFile(root_, "Quake2/locked/pak0.pak");
     QDir(root_).mkpath("Quake2/locked/maps");
@@ -197,6 +234,7 @@ TEST_F(WinPathTest, NothingIsFoundInADirectoryThatCannotBeRead) {
         look();
     }
     ::chmod(locked.constData(), 0755);
+#endif
 }
 
 TEST(WildcardMatchTest, Table) {

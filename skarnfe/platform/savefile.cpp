@@ -7,14 +7,49 @@
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 
 namespace platform {
 
 namespace {
 
+// Forgets the error of an earlier step.
+void ClearStepError() {
+    errno = 0;
+#ifdef Q_OS_WIN
+    SetLastError(ERROR_SUCCESS);
+#endif
+}
+
 // The error of a step that failed: its errno when the step set one, else `fallback`.
 int StepError(int fallback) {
+#ifdef Q_OS_WIN
+    // Windows' file functions report through GetLastError, which is given its errno here.
+    switch (GetLastError()) {
+    case ERROR_SUCCESS:
+        return errno != 0 ? errno : fallback;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_DIRECTORY:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_WRITE_PROTECT:
+        return EACCES;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return EMFILE;
+    default:
+        return EIO;
+    }
+#else
     return errno != 0 ? errno : fallback;
+#endif
 }
 
 // Pushes what was written to the device; space is often taken only then.
@@ -38,14 +73,14 @@ bool Overwrite(QFile& file, const QByteArray& bytes) {
 // file as it was. The caller has bounded the file's size.
 int WriteInPlace(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    errno = 0;
+    ClearStepError();
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return StepError(EACCES);
-    errno = 0;
+    ClearStepError();
     const QByteArray old = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return StepError(EIO);
-    errno = 0;
+    ClearStepError();
     if (Overwrite(file, bytes))
         return 0;
     const int error = StepError(EIO);
@@ -68,7 +103,7 @@ int SaveWholeFile(const QString& path, const QByteArray& bytes, InPlaceFallback 
     if (info.isSymLink() || (info.exists() && !info.isFile()))
         return EACCES;
     QSaveFile file(target);
-    errno = 0;
+    ClearStepError();
     if (!file.open(QIODevice::WriteOnly)) {
         const int error = StepError(EACCES);
         if (fallback == InPlaceFallback::WhenDirectoryIsReadOnly && info.isFile() &&
@@ -76,7 +111,7 @@ int SaveWholeFile(const QString& path, const QByteArray& bytes, InPlaceFallback 
             return WriteInPlace(target, bytes);
         return error;
     }
-    errno = 0;
+    ClearStepError();
     if (file.write(bytes) != bytes.size() || !SyncToDevice(file)) {
         const int error = StepError(EIO);
         file.cancelWriting();
@@ -86,7 +121,7 @@ int SaveWholeFile(const QString& path, const QByteArray& bytes, InPlaceFallback 
         file.cancelWriting();
         return EIO;
     }
-    errno = 0;
+    ClearStepError();
     return file.commit() ? 0 : StepError(EIO);
 }
 

@@ -61,6 +61,10 @@ TEST(FindProgram, IgnoresCaseAndFallsBackToTheNameWithoutExtension) {
 }
 
 TEST(ExecuteFile, StartsTheBatchLineInTheDirectory) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the stand-in game here is a shell script; on Windows run_e2e_test starts "
+                    "Skarn.bat through the shell with a Windows stand-in";
+#endif
     QTemporaryDir dir;
     WriteScript(dir.filePath("glquake"),
                 "pwd > args.txt\nfor a in \"$@\"; do echo \"[$a]\" >> args.txt; done\n"

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -18,13 +19,15 @@ const QByteArray WorkedExample =
     "+timelimit 15 +fraglimit 20 -width 800 -height 600 -bpp 16 +r_shadows 1 -zone 512 "
     "-game skarn +map e1m1";
 
-QByteArray WaitForFile(const QString& path) {
+// The file's content once it is there and ends with `ending`; empty when it never is.
+QByteArray WaitForFile(const QString& path, const QByteArray& ending) {
     QDeadlineTimer deadline(10000);
     while (!deadline.hasExpired()) {
         QFile file(path);
-        if (file.open(QIODevice::ReadOnly) && file.readAll().endsWith("end\n")) {
-            file.seek(0);
-            return file.readAll();
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray content = file.readAll();
+            if (content.endsWith(ending))
+                return content;
         }
         QTest::qWait(20);
     }
@@ -67,12 +70,17 @@ TEST_F(RunEndToEndTest, WorkedExampleSurvivesARestartAndStartsTheGame) {
         ASSERT_TRUE(window->close());
     }
 
+#ifdef Q_OS_WIN
+    // The shell runs Skarn.bat with the system's command interpreter, which starts the game.
+    ASSERT_TRUE(QFile::copy(START_RECORDER, frontEndDirectory.filePath("glquake.exe")));
+#else
     QFile script(frontEndDirectory.filePath("glquake"));
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
     script.write("#!/bin/sh\npwd > ran.txt\nfor a in \"$@\"; do echo \"$a\" >> ran.txt; done\n"
                  "echo end >> ran.txt\n");
     script.close();
     script.setPermissions(script.permissions() | QFile::ExeOwner);
+#endif
 
     TfrmMain window(frontEndDirectory.path(), errors);
     window.show();
@@ -81,11 +89,16 @@ TEST_F(RunEndToEndTest, WorkedExampleSurvivesARestartAndStartsTheGame) {
     QFile batch(frontEndDirectory.filePath("Skarn.bat"));
     ASSERT_TRUE(batch.open(QIODevice::ReadOnly));
     EXPECT_EQ(batch.readAll(), WorkedExample + "\r\n");
-    EXPECT_EQ(WaitForFile(frontEndDirectory.filePath("ran.txt")),
+#ifdef Q_OS_WIN
+    EXPECT_EQ(WaitForFile(frontEndDirectory.filePath("launch.record"), {}),
+              WorkedExample + "\n" + QDir::toNativeSeparators(frontEndDirectory.path()).toUtf8());
+#else
+    EXPECT_EQ(WaitForFile(frontEndDirectory.filePath("ran.txt"), "end\n"),
               frontEndDirectory.path().toLocal8Bit() +
                   "\n+skill\n2\n+name\nRanger\n+color\n4\n12\n-nocdaudio\n+deathmatch\n1\n"
                   "-listen\n8\n+timelimit\n15\n+fraglimit\n20\n-width\n800\n-height\n600\n-bpp\n"
                   "16\n+r_shadows\n1\n-zone\n512\n-game\nskarn\n+map\ne1m1\nend\n");
+#endif
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(errors.shown.isEmpty());
 }

@@ -13,8 +13,11 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -43,6 +46,9 @@ Outcome RunProgram(const QString& program, const QStringList& arguments) {
 // Why a private mount namespace with a file system of its own cannot be had here; empty when
 // it can.
 QString WhyNoPrivateMounts() {
+#ifdef Q_OS_WIN
+    return "mount namespaces and tmpfs are Linux's";
+#else
     if (::geteuid() != 0)
         return "it needs root";
     if (QStandardPaths::findExecutable("unshare").isEmpty())
@@ -53,6 +59,7 @@ QString WhyNoPrivateMounts() {
     if (outcome.exitCode != 0)
         return "unshare -m cannot mount a tmpfs here (" + outcome.errors.trimmed() + ")";
     return {};
+#endif
 }
 
 // Runs the shell script inside a private mount namespace; its arguments are a mount point, the
@@ -64,6 +71,7 @@ Outcome RunInPrivateMounts(const QString& mountPoint, const QString& script,
                                      arguments);
 }
 
+#ifndef Q_OS_WIN
 // The kind of the directory entry itself (a link is a link), "missing" when there is none.
 QString EntryKind(const QString& path) {
     struct stat status {};
@@ -79,11 +87,15 @@ QString EntryKind(const QString& path) {
         return "fifo";
     return "other";
 }
+#endif
 
 // Skarn.bat and Pelm.ini are replaced only where they are a regular file or nothing yet (through
 // links, at their target). A FIFO, a directory or a loop of links there stays as it was, and
 // the write fails as one that cannot create the file.
 TEST(SaveWholeFile, OnlyARegularFileOrNothingIsReplaced) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "FIFOs and symbolic links made by the test are Linux's";
+#else
     struct Writer {
         const char* name;
         std::function<QString(const QString&)> write;
@@ -157,6 +169,7 @@ TEST(SaveWholeFile, OnlyARegularFileOrNothingIsReplaced) {
                 << "no temporary file left";
         }
     }
+#endif
 }
 
 // As root a regular file renamed over a device node would replace the node. A link to a
@@ -218,6 +231,10 @@ ls -A "$1"
 // Windows profile functions do, and loses the tail its shorter new text leaves; Skarn.bat there
 // cannot be made and says so.
 TEST(SaveWholeFile, WritablePelmInAReadOnlyDirectoryIsWrittenInPlace) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Read-only directory test skipped: POSIX directory modes do not exist on "
+                    "Windows";
+#else
     QStringList runAs;
     if (::geteuid() == 0) {
         // Root writes anywhere; the probe runs as nobody.
@@ -250,6 +267,7 @@ TEST(SaveWholeFile, WritablePelmInAReadOnlyDirectoryIsWrittenInPlace) {
     EXPECT_EQ(bat.lines.value(0), "File access denied") << bat.errors.toStdString();
     EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{"Pelm.ini"});
+#endif
 }
 
 // Pelm.ini in a directory that takes no new file is written in place. On a full disk the part
@@ -259,9 +277,13 @@ TEST(SaveWholeFile, FullDiskKeepsTheOldBytesOfAnInPlaceWrite) {
         GTEST_SKIP() << "Full-disk test skipped: " << why.toStdString();
     if (QStandardPaths::findExecutable("setpriv").isEmpty())
         GTEST_SKIP() << "Full-disk test skipped: setpriv is not installed";
-    // The new file needs one page more than the old one, which fills its last page but for six
-    // bytes.
+        // The new file needs one page more than the old one, which fills its last page but for six
+        // bytes.
+#ifdef Q_OS_WIN
+    const qsizetype page = 4096; // not reached: WhyNoPrivateMounts skips the test
+#else
     const qsizetype page = ::sysconf(_SC_PAGESIZE);
+#endif
     const QByteArray head = "[other]\r\nKey=";
     const QByteArray section = "[settings]\r\n";
     const QByteArray pelm =

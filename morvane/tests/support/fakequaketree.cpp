@@ -1,5 +1,7 @@
 #include "support/fakequaketree.h"
 
+#include "platform/process.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
@@ -7,6 +9,9 @@
 FakeQuakeTree::FakeQuakeTree(const QString& name)
     : root_(name.isEmpty() ? dir_.path() : dir_.filePath(name)), previous_(QDir::currentPath()) {
     root_.mkpath(QStringLiteral("baseq2"));
+#ifdef Q_OS_WIN
+    QFile::copy(QStringLiteral(START_RECORDER), file(QStringLiteral("Quake2.exe")));
+#else
     write(QStringLiteral("Quake2.exe"),
           "#!/bin/sh\n"
           "out=\"$(pwd)/launch.record.tmp\"\n"
@@ -15,6 +20,7 @@ FakeQuakeTree::FakeQuakeTree(const QString& name)
           "mv \"$out\" \"$(pwd)/launch.record\"\n");
     QFile::setPermissions(file(QStringLiteral("Quake2.exe")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+#endif
     QDir::setCurrent(root_.path());
 }
 
@@ -38,6 +44,15 @@ bool FakeQuakeTree::waitForRecord(Record& record) const {
         QThread::msleep(20);
     if (!f.open(QIODevice::ReadOnly))
         return false;
+#ifdef Q_OS_WIN
+    // The command line as the program received it, and its working directory.
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    if (lines.size() != 2)
+        return false;
+    record.commandLine = lines[0];
+    record.workingDirectory = QDir::fromNativeSeparators(lines[1]);
+    record.arguments = platform::SplitCommandLine(record.commandLine).mid(1);
+#else
     QStringList lines = QString::fromLocal8Bit(f.readAll()).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
@@ -45,5 +60,6 @@ bool FakeQuakeTree::waitForRecord(Record& record) const {
         return false;
     record.workingDirectory = lines.takeFirst();
     record.arguments = lines;
+#endif
     return true;
 }

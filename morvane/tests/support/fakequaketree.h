@@ -5,10 +5,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-// A temporary Quake 2 directory with baseq2 and a stand-in Quake2.exe: a shell script that
-// records its arguments (one per line) and its working directory, so a test can check what
-// a launch started. While it lives the process's current directory is the tree; the
-// previous current directory is restored when it goes.
+// A temporary Quake 2 directory with baseq2 and a stand-in Quake2.exe that records its
+// arguments and its working directory, so a test can check what a launch started: a shell
+// script, or on Windows start_recorder, which records its command line as it was given. While it
+// lives the process's current directory is the tree; the previous current directory is restored
+// when it goes.
 class FakeQuakeTree {
   public:
     // The tree is the temporary directory itself, or a directory of that name inside it
@@ -26,6 +27,7 @@ class FakeQuakeTree {
     struct Record {
         QString workingDirectory;
         QStringList arguments;
+        QString commandLine; // on Windows: the whole line the program was given
     };
     // Waits (up to a few seconds) for the stand-in to have run, and answers what it recorded.
     bool waitForRecord(Record& record) const;

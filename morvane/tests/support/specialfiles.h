@@ -7,6 +7,9 @@
 
 // Files where a program expects a small text file: a FIFO, and a huge file.
 
+// Why the tests that need a FIFO skip on Windows.
+inline constexpr char NoFifos[] = "Windows has no FIFOs in its folders (named pipes live apart)";
+
 // A FIFO that the code under test must not open. A watcher opens its writing end whenever a
 // reader has opened it, which lets a reader blocked in open() or read() go on (it reads an
 // empty file) instead of hanging the test, and records that it happened. The FIFO is removed
