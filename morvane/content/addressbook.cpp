@@ -1,5 +1,8 @@
 #include "content/addressbook.h"
 
+#include "platform/localtext.h"
+
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -28,6 +31,25 @@ qint64 Val(const QByteArray& text) {
     return negative ? -value : value;
 }
 
+// Whether Val reads the whole line: blanks aside, a sign and digits only, or nothing.
+bool IsWholeNumber(const QByteArray& text) {
+    qsizetype digits = 0;
+    bool signAllowed = true;
+    for (char c : text) {
+        if (c == ' ' || c == '\t' || c == '\n')
+            continue;
+        if (signAllowed && (c == '-' || c == '+')) {
+            signAllowed = false;
+            continue;
+        }
+        if (c < '0' || c > '9')
+            return false;
+        signAllowed = false;
+        ++digits;
+    }
+    return digits > 0 || signAllowed;
+}
+
 // The lines of the file, each without its end: CR LF, a lone CR or a lone LF ends a line;
 // text after the last line end is a last line.
 QList<QByteArray> Lines(const QByteArray& bytes) {
@@ -49,12 +71,15 @@ QList<QByteArray> Lines(const QByteArray& bytes) {
 
 } // namespace
 
-AddressBook ParseAddressBook(const QByteArray& bytes) {
+AddressBook ParseAddressBook(const QByteArray& bytes, QString* leftOut) {
     AddressBook book;
     const QList<QByteArray> lines = Lines(bytes);
+    if (leftOut)
+        leftOut->clear();
     if (lines.isEmpty())
         return book;
     const qint64 count = Val(lines.first());
+    qsizetype next = 1; // the first line no entry has taken
     for (qint64 i = 0; i < count; ++i) {
         const qsizetype aliasLine = 1 + 2 * qsizetype(i);
         if (aliasLine >= lines.size())
@@ -63,6 +88,17 @@ AddressBook ParseAddressBook(const QByteArray& bytes) {
         book.append(
             {QString::fromLocal8Bit(lines[aliasLine]),
              addressLine < lines.size() ? QString::fromLocal8Bit(lines[addressLine]) : QString()});
+        next = addressLine + 1;
+    }
+    if (leftOut == nullptr)
+        return book;
+    if (!IsWholeNumber(lines.first())) {
+        *leftOut = QStringLiteral("its first line is not a number");
+    } else if (std::any_of(lines.begin() + qMin(next, lines.size()), lines.end(),
+                           [](const QByteArray& line) { return !line.isEmpty(); })) {
+        *leftOut = QStringLiteral("it holds lines after the %1 counted entries").arg(book.size());
+    } else if (!platform::IsLocalText(bytes)) {
+        *leftOut = QStringLiteral("it is not valid text in the local encoding");
     }
     return book;
 }

@@ -26,5 +26,10 @@ inline constexpr qsizetype MaxAddressBookEntries = 127;
 // complete pair is kept, also beyond the 127 the window adds; an alias whose address line is
 // missing at the end of the file keeps an empty address; lines after the counted pairs are
 // ignored. A count of 0 or less gives an empty book. Memory follows the file, never the count.
-AddressBook ParseAddressBook(const QByteArray& bytes);
+//
+// With `leftOut`, says what of the bytes the book does not hold, so that writing the book back
+// would lose it ("its first line is not a number", "it holds lines after the 2 counted
+// entries", "it is not valid text in the local encoding"); empty when the book holds it all.
+// Empty lines after the counted pairs hold nothing and are not counted as left out.
+AddressBook ParseAddressBook(const QByteArray& bytes, QString* leftOut = nullptr);
 QByteArray FormatAddressBook(const AddressBook& book);

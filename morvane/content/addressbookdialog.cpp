@@ -66,7 +66,7 @@ void frmAddressBook::cmdEdit_Click() {
     const int row = SelectedRow();
     if (row < 0)
         return;
-    frmEditAlias dialog(book_[row], state_, this);
+    frmEditAlias dialog(book_[row], state_, prompter_, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     ui_->lstName->item(row)->setText(book_[row].alias);

@@ -1,5 +1,6 @@
 #include "content/configfiles.h"
 
+#include "launch/enginetext.h"
 #include "launch/helpers.h"
 #include "launch/prompter.h"
 #include "platform/atomicwrite.h"
@@ -9,8 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-
-#include <algorithm>
 
 QString FindConf() {
     static const char* const patterns[] = {
@@ -69,10 +68,7 @@ QList<ConfigFile> ConfigSearch(const QString& directory, const QString& mainConf
 }
 
 bool SafeExecName(const QString& name) {
-    return std::none_of(name.begin(), name.end(), [](QChar c) {
-        return c == QLatin1Char(';') || c == QLatin1Char('"') || c.isSpace() ||
-               c.category() == QChar::Other_Control;
-    });
+    return !EngineNameSeparator(name);
 }
 
 QString ExecLine(const QString& name) {
@@ -127,7 +123,8 @@ void NewConfig(const QString& inDir, const QString& patchName, const QString& al
         return;
     if (!MatchesPattern(name, QStringLiteral("*.cfg")))
         name += QStringLiteral(".cfg");
-    if (!ValidFileName(name)) {
+    // A control character (a pasted line break) would also end the exec line in autoexec.cfg.
+    if (!ValidFileName(name) || EngineSeparator(name)) {
         prompter.Message(Prompter::Icon::Warning, QStringLiteral("Invalid File Name!"),
                          name + " is not a valid file name");
         return;

@@ -1,12 +1,15 @@
 #include "content/editaliasdialog.h"
 
+#include "content/aliascheck.h"
 #include "launch/programstate.h"
 #include "ui/centreonscreen.h"
 
 #include "ui_frmeditalias.h"
 
-frmEditAlias::frmEditAlias(AddressBookEntry& entry, const ProgramState& state, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::frmEditAlias>()), entry_(entry), state_(state) {
+frmEditAlias::frmEditAlias(AddressBookEntry& entry, const ProgramState& state, Prompter& prompter,
+                           QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::frmEditAlias>()), entry_(entry), state_(state),
+      prompter_(prompter) {
     ui_->setupUi(this);
     CentreOnScreen(this);
     ui_->txtNewName->setText(entry.alias);
@@ -24,6 +27,11 @@ void frmEditAlias::showEvent(QShowEvent* event) {
 }
 
 void frmEditAlias::cmdOK_Click() {
+    if (const std::optional<AliasField> refused =
+            CheckAliasTexts(ui_->txtNewName->text(), ui_->txtNewAddress->text(), prompter_)) {
+        (*refused == AliasField::Alias ? ui_->txtNewName : ui_->txtNewAddress)->setFocus();
+        return;
+    }
     entry_ = {ui_->txtNewName->text(), ui_->txtNewAddress->text()};
     state_.DebugLog(QStringLiteral("...Changes accepted"));
     accept();

@@ -7,17 +7,20 @@
 #include <memory>
 
 class ProgramState;
+class Prompter;
 
 namespace Ui {
 class frmEditAlias;
 }
 
-// "Edit Alias": OK gives the entry the two texts as they stand (empty ones too).
+// "Edit Alias": OK gives the entry the two texts as they stand (empty ones too), unless one
+// holds a control character (CheckAliasTexts).
 class frmEditAlias : public QDialog {
     Q_OBJECT
 
   public:
-    frmEditAlias(AddressBookEntry& entry, const ProgramState& state, QWidget* parent = nullptr);
+    frmEditAlias(AddressBookEntry& entry, const ProgramState& state, Prompter& prompter,
+                 QWidget* parent = nullptr);
     ~frmEditAlias() override;
 
     // Escape is Cancel.
@@ -32,4 +35,5 @@ class frmEditAlias : public QDialog {
     std::unique_ptr<Ui::frmEditAlias> ui_;
     AddressBookEntry& entry_;
     const ProgramState& state_;
+    Prompter& prompter_;
 };

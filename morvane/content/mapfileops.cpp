@@ -43,7 +43,14 @@ QString NamedFileDir(const QString& patchName, const QString& fileName, const QS
     if (fileName.isEmpty() || !ValidMapName(fileName))
         return QString();
     QString sub = subDir;
-    return GetFileDir(patchName, fileName, sub);
+    const QString dir = GetFileDir(patchName, fileName, sub);
+    if (dir.isEmpty())
+        return dir;
+    // Twins in other letter case (dup.bsp, Dup.bsp) are two files where names are matched
+    // exactly: a text spelt like neither cannot say which one it means.
+    const QStringList found =
+        platform::ListDirectory(dir + fileName, platform::ListFilter::OrdinaryFiles);
+    return found.size() > 1 && !found.contains(fileName) ? QString() : dir;
 }
 
 QString RenameFile(const QString& oriName, const QString& filePath, Prompter& prompter,
@@ -203,11 +210,14 @@ bool DeleteMap(const QString& mapText, const QString& patchName, bool allFiles,
 }
 
 std::optional<QString> RemoveDeletedMap(QStringList& maps, const QString& removed) {
-    qsizetype i = 0;
-    while (i < maps.size() && maps[i].compare(removed, Qt::CaseInsensitive) != 0)
-        ++i;
-    if (i == maps.size())
-        return std::nullopt;
+    qsizetype i = maps.indexOf(removed);
+    if (i < 0) {
+        i = 0;
+        while (i < maps.size() && maps[i].compare(removed, Qt::CaseInsensitive) != 0)
+            ++i;
+        if (i == maps.size())
+            return std::nullopt;
+    }
     maps.removeAt(i);
     const qsizetype n = maps.size();
     if (i < n - 1)

@@ -22,7 +22,9 @@ struct MapTextKind {
 MapTextKind KindOfMapText(const QString& mapText);
 
 // GetFileDir for a file the user named: the directory prefix ("<game dir>\demos\") where
-// `fileName` lies, literally; empty when it lies in neither directory or is no valid name.
+// `fileName` lies, literally; empty when it lies in neither directory or is no valid name, and
+// when the first directory holding it holds several files of that name in other letter case
+// (case twins on a case-sensitive file system) but none spelt exactly so.
 QString NamedFileDir(const QString& patchName, const QString& fileName, const QString& subDir);
 
 // Asks for a new name of `filePath` + `oriName` and renames it. The answer is trimmed; the
@@ -56,8 +58,9 @@ bool DeleteMap(const QString& mapText, const QString& patchName, bool allFiles, 
 QStringList MapFilesToDelete(const QStringList& names, const QString& mapName,
                              const QString& bspName, bool allFiles);
 
-// The map list after the map `removed` is deleted: the first entry equal to it without regard
-// to case leaves `maps`, and the result is the new map text. With i its place and n the
+// The map list after the map `removed` is deleted: the first entry spelt exactly as it (the
+// list may hold case twins), else the first equal to it without regard to case, leaves `maps`,
+// and the result is the new map text. With i its place and n the
 // entries left: the entry now at i when i < n - 1, else the first entry when i > 0, else
 // empty. Nothing when no entry names the map; the list then stays as it is.
 std::optional<QString> RemoveDeletedMap(QStringList& maps, const QString& removed);

@@ -1,6 +1,7 @@
 #include "content/mapfiles.h"
 
 #include "launch/helpers.h"
+#include "launch/programstate.h"
 #include "platform/fileops.h"
 #include "platform/winpath.h"
 
@@ -53,15 +54,27 @@ QString GetFileDir(const QString& patchName, const QString& fileToFind, QString&
 }
 
 void FindFiles(const QString& patchName, const QString& searchString, QStringList& addWhere,
-               bool clearFirst) {
+               bool clearFirst, QStringList* undecodable) {
     if (clearFirst)
         addWhere.clear();
-    addWhere += platform::ListDirectory(patchName + QLatin1Char('\\') + searchString,
-                                        platform::ListFilter::OrdinaryFiles);
-    if (patchName.toLower() != BaseDir) {
-        addWhere += platform::ListDirectory(BaseDir + QLatin1Char('\\') + searchString,
-                                            platform::ListFilter::OrdinaryFiles);
+    QStringList dirs{patchName};
+    if (patchName.toLower() != BaseDir)
+        dirs << BaseDir;
+    for (const QString& dir : dirs) {
+        const QString pattern = dir + QLatin1Char('\\') + searchString;
+        QStringList unreadable;
+        addWhere += platform::ListDirectory(pattern, platform::ListFilter::OrdinaryFiles,
+                                            undecodable ? &unreadable : nullptr);
+        const QString where = pattern.left(pattern.lastIndexOf(QLatin1Char('\\')) + 1);
+        for (const QString& name : unreadable)
+            undecodable->append(where + name);
     }
+}
+
+void LogUndecodableNames(const ProgramState& state, const QString& kind, const QStringList& where) {
+    for (const QString& path : where)
+        state.DebugLog(QStringLiteral("\t#") + kind +
+                       QStringLiteral(" name not valid in the local encoding, left out: ") + path);
 }
 
 bool ValidMapName(const QString& newName) {

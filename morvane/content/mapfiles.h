@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class ProgramState;
+
 // Lookups on the map, demo and cinematic files of the current game directory and baseq2,
 // shared by the map box, the map and demo file operations, the insert-map popup and the
 // pre-launch checks. `patchName` is the current game directory as PatchName gives it; paths
@@ -17,9 +19,15 @@ QString GetFileDir(const QString& patchName, const QString& fileToFind, QString&
 
 // Appends the names (without directory) of the ordinary files matching `searchString`
 // ("demos\*.dm2") in the game directory and then, unless it is baseq2, in baseq2. The list
-// is emptied first when `clearFirst` is set. Duplicates stay.
+// is emptied first when `clearFirst` is set. Duplicates stay. A name that is not valid text in
+// the local encoding names no file anything could be given: it is left out, and with
+// `undecodable` its path is appended there, bytes escaped ("baseq2\demos\caf\xE9.dm2").
 void FindFiles(const QString& patchName, const QString& searchString, QStringList& addWhere,
-               bool clearFirst = true);
+               bool clearFirst = true, QStringList* undecodable = nullptr);
+
+// Logs each name left out for not being valid text in the local encoding: a tab + "#" + `kind`
+// ("map", "demo") + " name not valid in the local encoding, left out: " + where it was found.
+void LogUndecodableNames(const ProgramState& state, const QString& kind, const QStringList& where);
 
 // False when the name holds any of \ / : < > | ; ? " *; true otherwise, the empty name too.
 bool ValidMapName(const QString& newName);

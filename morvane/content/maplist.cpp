@@ -43,12 +43,6 @@ qsizetype FirstBspExtension(QStringView name) {
     return -1;
 }
 
-void LogUnreadable(const ProgramState& state, const QStringList& unreadable) {
-    for (const QString& where : unreadable)
-        state.DebugLog(QStringLiteral("\t#map name not valid in the local encoding, left out: ") +
-                       where);
-}
-
 } // namespace
 
 void ListMaps(const QString& dir, QStringList& maps, QStringList* undecodable,
@@ -99,7 +93,7 @@ QStringList AllMaps(const ProgramState& state, const QString& patchName, bool ad
         seen->inGameDir = inGameDir ? std::optional<bool>(inGameDir->found) : std::nullopt;
         seen->inBaseDir = inBaseDir ? std::optional<bool>(inBaseDir->found) : std::nullopt;
     }
-    LogUnreadable(state, unreadable);
+    LogUndecodableNames(state, QStringLiteral("map"), unreadable);
     return maps;
 }
 
@@ -114,7 +108,7 @@ void AddMapsOf(QString& dirToUse, const ProgramState& state, bool addIdMaps, QSt
     ListMaps(dirToUse, maps, &unreadable);
     if (addIdMaps && state.CommandLine().toLower() != QLatin1String("/nopak"))
         GetMapsFromPak(dirToUse, maps, &unreadable);
-    LogUnreadable(state, unreadable);
+    LogUndecodableNames(state, QStringLiteral("map"), unreadable);
 }
 
 bool AddMapsResult(const QString& dirToUse, qsizetype mapCount) {

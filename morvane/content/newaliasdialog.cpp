@@ -1,5 +1,6 @@
 #include "content/newaliasdialog.h"
 
+#include "content/aliascheck.h"
 #include "launch/programstate.h"
 #include "launch/prompter.h"
 #include "ui/centreonscreen.h"
@@ -47,6 +48,11 @@ void frmNew::cmdOK_Click() {
         prompter_.Message(Prompter::Icon::Critical, QStringLiteral("No Address!"),
                           QStringLiteral("You must enter an address!"));
         ui_->txtNewAddress->setFocus();
+        return;
+    }
+    if (const std::optional<AliasField> refused =
+            CheckAliasTexts(ui_->txtNewName->text(), ui_->txtNewAddress->text(), prompter_)) {
+        (*refused == AliasField::Alias ? ui_->txtNewName : ui_->txtNewAddress)->setFocus();
         return;
     }
     AddToAlias();

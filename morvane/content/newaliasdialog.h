@@ -13,8 +13,9 @@ namespace Ui {
 class frmNew;
 }
 
-// "Add New Alias": the alias is checked before the address; OK appends the entry, as typed,
-// to the book. Enter in the alias field moves to the address field, Enter there to OK.
+// "Add New Alias": the alias is checked before the address (not empty, then no control
+// character); OK appends the entry, as typed, to the book. Enter in the alias field moves to the
+// address field, Enter there to OK.
 class frmNew : public QDialog {
     Q_OBJECT
 

@@ -1,7 +1,10 @@
 // Feeds arbitrary bytes to the address-book reader as if they were Q2LAddress.q2l: it must
 // never crash, hang or allocate what the count line claims, never invent more entries than the
-// input has lines for, and read back exactly what it writes.
+// input has lines for, and read back exactly what it writes, whole (a file the launcher wrote
+// itself is never one it refuses to rewrite).
 #include "content/addressbook.h"
+
+#include <QString>
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (book.size() > qsizetype(size / 2))
         std::abort();
     // Lines never hold a line end, so whatever was read is written and read back unchanged.
-    if (ParseAddressBook(FormatAddressBook(book)) != book)
+    QString leftOut;
+    if (ParseAddressBook(FormatAddressBook(book), &leftOut) != book || !leftOut.isEmpty())
         std::abort();
     return 0;
 }

@@ -1,10 +1,10 @@
 #include "launch/batchfile.h"
 
 #include "launch/programstate.h"
+#include "platform/atomicwrite.h"
 #include "platform/winpath.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 QString SetBatchName(const QString& patchName) {
@@ -56,15 +56,12 @@ QStringList BatchFileLines(const QString& quake2Directory, const QString& comman
 
 bool WriteBatchFile(const QString& directory, const QString& name, const QString& quake2Directory,
                     const QString& commandLine, Prompter& prompter) {
-    QFile file(platform::ResolvePath(QDir(directory).filePath(name)));
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
-    const QStringList lines = BatchFileLines(WindowsDirectoryText(quake2Directory), commandLine);
-    for (qsizetype i = 0; written && i < lines.size(); ++i) {
-        const QByteArray bytes = lines[i].toLocal8Bit() + "\r\n";
-        written = file.write(bytes) == bytes.size();
+    QByteArray bytes;
+    for (const QString& line : BatchFileLines(WindowsDirectoryText(quake2Directory), commandLine)) {
+        bytes += line.toLocal8Bit() + "\r\n";
     }
-    file.close();
-    if (!written) {
+    if (!platform::WriteFileAtomically(platform::ResolvePath(QDir(directory).filePath(name)),
+                                       bytes)) {
         prompter.Message(
             Prompter::Icon::Critical, QStringLiteral("Unable To Create Batch File"),
             QStringLiteral("Unable to created batch file\r\nPlease check that drive '") +

@@ -22,7 +22,8 @@ QStringList BatchFileLines(const QString& quake2Directory, const QString& comman
 
 // Writes the batch file `name` in the host directory `directory` (CR LF line ends) for the
 // Quake 2 host directory `quake2Directory`, then tells the user "Created Batch File", or
-// "Unable To Create Batch File" on failure, when a partly written file stays where it is.
-// The current directory is not changed. True on success.
+// "Unable To Create Batch File" on failure. The file is replaced whole: a failure (a full
+// disk) leaves an existing file as it was and no partly written file behind. The current
+// directory is not changed. True on success.
 bool WriteBatchFile(const QString& directory, const QString& name, const QString& quake2Directory,
                     const QString& commandLine, Prompter& prompter);

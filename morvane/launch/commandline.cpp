@@ -2,6 +2,7 @@
 
 #include "launch/activemod.h"
 #include "launch/enginetext.h"
+#include "launch/fieldchecks.h"
 #include "launch/helpers.h"
 #include "launch/serverconfig.h"
 #include "platform/fileops.h"
@@ -78,9 +79,10 @@ std::optional<QString> ComString(LaunchSettings& settings, const LauncherOptions
         game += QLatin1Char(' ') + settings.cboAddidCommand + QLatin1Char(' ');
     }
     if (!options.AlwaysExecCFG.isEmpty() && options.AlwaysExecCFG != QLatin1String("[none]")) {
+        const QString config = options.AlwaysExecCFG.trimmed();
         values.append(
-            {QStringLiteral("When running Quake always execute this file"), options.AlwaysExecCFG});
-        game += QStringLiteral(" +exec ") + options.AlwaysExecCFG;
+            {QStringLiteral("When running Quake always execute this file"), config, true});
+        game += QStringLiteral(" +exec ") + config;
     }
 
     QString join;
@@ -88,7 +90,7 @@ std::optional<QString> ComString(LaunchSettings& settings, const LauncherOptions
         join = HowToJoin(settings, addressBook);
         if (multiplayer && !settings.cboHostName.isEmpty()) {
             const AddressBookEntry* entry = AliasEntry(settings.cboHostName, addressBook);
-            values.append(entry ? EngineValue{"Address of '" + entry->alias + "'", entry->address}
+            values.append(entry ? EngineValue{"Address of " + entry->alias, entry->address}
                                 : EngineValue{QStringLiteral("Hostname"), settings.cboHostName});
         }
     }
@@ -104,10 +106,7 @@ std::optional<QString> ComString(LaunchSettings& settings, const LauncherOptions
             server = QStringLiteral(" +set dedicated 1 ");
         }
         dm = QStringLiteral(" +set deathmatch 1 ");
-        maxc = QStringLiteral(" +set maxclients ") + settings.txtMaxPlayers;
-        if (multiplayer) {
-            values.append({QStringLiteral("Max Clients"), settings.txtMaxPlayers});
-        }
+        maxc = QStringLiteral(" +set maxclients ") + MaxPlayersValue(settings.txtMaxPlayers);
         cfg = QStringLiteral(" +exec MvnServer.cfg ");
     }
 

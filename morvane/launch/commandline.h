@@ -20,8 +20,11 @@
 // are taken mutably because the dmflags value may reset the extra value (see DMFlags).
 //
 // Every value the line carries, but the additional parameters, is checked first
-// (CheckEngineValues); a value the engine would split into commands of its own gives no
-// line (after the box naming it), and the server config is then not written either.
+// (CheckEngineValues; the config of "When running Quake always execute this file" as one
+// name); a value the engine would split into commands of its own gives no line (after the box
+// naming it), and the server config is then not written either. Max Clients goes as
+// MaxPlayersValue gives it. A server config that cannot be written gives no line either
+// (after its box): the game would start without the map, password and ban list.
 std::optional<QString> ComString(LaunchSettings& settings, const LauncherOptions& options,
                                  const AddressBook& addressBook, const QString& quake2Directory,
                                  const ProgramState& state, Prompter& prompter);

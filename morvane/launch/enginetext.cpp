@@ -8,6 +8,14 @@ std::optional<QChar> EngineSeparator(const QString& value) {
     return std::nullopt;
 }
 
+std::optional<QChar> EngineNameSeparator(const QString& name) {
+    for (QChar c : name) {
+        if (c.isSpace() || EngineSeparator(QString(c)))
+            return c;
+    }
+    return std::nullopt;
+}
+
 QString EngineSeparatorName(QChar character) {
     switch (character.unicode()) {
     case u';':
@@ -18,6 +26,8 @@ QString EngineSeparatorName(QChar character) {
     case u'\n':
         return QStringLiteral("a line break");
     default:
+        if (character.category() != QChar::Other_Control)
+            return QStringLiteral("a blank");
         return QStringLiteral("a control character (code %1)").arg(character.unicode());
     }
 }
@@ -25,7 +35,8 @@ QString EngineSeparatorName(QChar character) {
 bool CheckEngineValues(const QList<EngineValue>& values, const ProgramState& state,
                        Prompter& prompter) {
     for (const EngineValue& item : values) {
-        const std::optional<QChar> separator = EngineSeparator(item.value);
+        const std::optional<QChar> separator =
+            item.oneName ? EngineNameSeparator(item.value) : EngineSeparator(item.value);
         if (!separator)
             continue;
         const QString name = EngineSeparatorName(*separator);

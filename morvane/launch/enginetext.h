@@ -21,6 +21,9 @@
 struct EngineValue {
     QString field;
     QString value;
+    // A name the engine takes as one word (the config file after "+exec"), checked with
+    // EngineNameSeparator.
+    bool oneName = false;
 };
 
 // The first character of `value` that the engine would read as the end of a value or of a
@@ -28,8 +31,12 @@ struct EngineValue {
 // codes). None when the value can go as it is.
 std::optional<QChar> EngineSeparator(const QString& value);
 
+// EngineSeparator for a name the engine takes as one word: a blank (or other white space) would
+// end the name there and make the rest commands of their own.
+std::optional<QChar> EngineNameSeparator(const QString& name);
+
 // How the box names a character: "a semicolon (;)", "a double quote (\")", "a line break",
-// "a control character (code 9)".
+// "a control character (code 9)", "a blank".
 QString EngineSeparatorName(QChar character);
 
 // Checks `values` in order. At the first that holds a separator it logs a tab + "# " + field

@@ -24,6 +24,32 @@ FieldCheck CheckLimit(const QString& text, Prompter& prompter, const QString& ne
     return {text, RoundToEven(*value)};
 }
 
+// CheckMaxPlayers; without a prompter no box is shown.
+FieldCheck MaxPlayersCheck(const QString& text, Prompter* prompter) {
+    std::optional<double> value = ReadNumber(text);
+    if (!value)
+        return {QStringLiteral("8"), 8};
+    if (*value > 256) {
+        if (prompter)
+            prompter->Message(
+                Prompter::Icon::Information, QStringLiteral("Max Players is 256"),
+                QStringLiteral("Sorry, you can't have more that 256 players on Quake2"));
+        return {QStringLiteral("256"), 256};
+    }
+    if (*value < 2) {
+        const bool one = *value == 1;
+        if (prompter)
+            prompter->Message(Prompter::Icon::Information,
+                              one ? QStringLiteral("Multiplayer With One Person?")
+                                  : QStringLiteral("Multiplayer With No Players?"),
+                              "Don't be a fool, you can't have a multiplayer game of " + CrLf +
+                                  (one ? QStringLiteral("Quake2 by yourself")
+                                       : QStringLiteral("Quake2 without any players")));
+        return {QStringLiteral("2"), 2};
+    }
+    return {text, RoundToEven(*value)};
+}
+
 } // namespace
 
 std::optional<double> ReadNumber(const QString& text) {
@@ -49,28 +75,11 @@ int RoundToEven(double value) {
 }
 
 FieldCheck CheckMaxPlayers(const QString& text, Prompter& prompter) {
-    std::optional<double> value = ReadNumber(text);
-    if (!value)
-        return {QStringLiteral("8"), 8};
-    if (*value > 256) {
-        prompter.Message(Prompter::Icon::Information, QStringLiteral("Max Players is 256"),
-                         QStringLiteral("Sorry, you can't have more that 256 players on Quake2"));
-        return {QStringLiteral("256"), 256};
-    }
-    if (*value == 1) {
-        prompter.Message(
-            Prompter::Icon::Information, QStringLiteral("Multiplayer With One Person?"),
-            "Don't be a fool, you can't have a multiplayer game of " + CrLf + "Quake2 by yourself");
-        return {QStringLiteral("2"), 2};
-    }
-    if (*value < 2) {
-        prompter.Message(Prompter::Icon::Information,
-                         QStringLiteral("Multiplayer With No Players?"),
-                         "Don't be a fool, you can't have a multiplayer game of " + CrLf +
-                             "Quake2 without any players");
-        return {QStringLiteral("2"), 2};
-    }
-    return {text, RoundToEven(*value)};
+    return MaxPlayersCheck(text, &prompter);
+}
+
+QString MaxPlayersValue(const QString& text) {
+    return MaxPlayersCheck(text, nullptr).text.trimmed();
 }
 
 FieldCheck CheckFragLimit(const QString& text, Prompter& prompter) {

@@ -24,6 +24,11 @@ struct FieldCheck {
 };
 
 FieldCheck CheckMaxPlayers(const QString& text, Prompter& prompter);
+// The maximum players as leaving the field makes them, without its boxes: "8" for a text that
+// is no number, "256" above 256, "2" below 2, else the text without blanks around it. The
+// command line carries this, so nothing but a number within the limits reaches the engine,
+// whatever a profile, "/maxclients:" or the store put into the field.
+QString MaxPlayersValue(const QString& text);
 FieldCheck CheckFragLimit(const QString& text, Prompter& prompter);
 FieldCheck CheckTimeLimit(const QString& text, Prompter& prompter);
 FieldCheck CheckArmourMaxTeamSize(const QString& text);

@@ -5,9 +5,8 @@
 #include "launch/dmflags.h"
 #include "launch/enginetext.h"
 #include "launch/helpers.h"
+#include "platform/atomicwrite.h"
 #include "platform/winpath.h"
-
-#include <QFile>
 
 namespace {
 
@@ -110,21 +109,17 @@ bool MakeServerConfig(const QString& path, LaunchSettings& settings, const Launc
     if (!CheckEngineValues(ServerConfigValues(settings), state, prompter)) {
         return false;
     }
-    const QStringList lines = ServerConfigLines(settings, options, prompter);
-
-    // Unbuffered, so that each line reaches the file or fails on its own.
-    QFile file(platform::ResolvePath(path));
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
-    for (qsizetype i = 0; written && i < lines.size(); ++i) {
-        const QByteArray bytes = lines[i].toLocal8Bit() + "\r\n";
-        written = file.write(bytes) == bytes.size();
+    QByteArray bytes;
+    for (const QString& line : ServerConfigLines(settings, options, prompter)) {
+        bytes += line.toLocal8Bit() + "\r\n";
     }
-    file.close();
-    if (!written) {
-        state.DebugLog(QStringLiteral("\t# error writing MvnServer.cfg"));
-        prompter.Message(Prompter::Icon::Information, QStringLiteral("Error Writing Settings File"),
-                         QStringLiteral("Error writing server config file ") + path +
-                             QStringLiteral("\r\nSome settings may be incorrect"));
+    if (platform::WriteFileAtomically(platform::ResolvePath(path), bytes)) {
+        return true;
     }
-    return true;
+    state.DebugLog(QStringLiteral("\t# error writing MvnServer.cfg"));
+    prompter.Message(Prompter::Icon::Information, QStringLiteral("Error Writing Settings File"),
+                     QStringLiteral("Error writing server config file ") + path +
+                         QStringLiteral("\r\nPlease check that the disk is not full or write "
+                                        "protected"));
+    return false;
 }

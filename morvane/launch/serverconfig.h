@@ -22,11 +22,11 @@ QStringList ServerConfigLines(LaunchSettings& settings, const LauncherOptions& o
 QList<EngineValue> ServerConfigValues(const LaunchSettings& settings);
 
 // Writes the server config file at `path` (Windows form, relative to the current directory),
-// CR LF line ends, replacing the old file. The values of ServerConfigValues are checked first
-// (CheckEngineValues): when one is refused nothing is written, the answer is false and the
-// caller stops the launch. Otherwise the answer is true, also when writing failed: the file is
-// written line by line and a failure stops at the failing line, leaving what was written (the
-// file is rebuilt from the settings on every launch and holds nothing of the user's own, and
-// the failure box tells the user that some settings may be incorrect); the launch goes on.
+// CR LF line ends, replacing the old file whole. The values of ServerConfigValues are checked
+// first (CheckEngineValues): when one is refused nothing is written and the answer is false.
+// When the file cannot be written whole (a full disk, a missing directory) the old file stays
+// as it was, the failure is logged and reported ("Error Writing Settings File") and the answer
+// is false too. On false the caller stops the launch: the game would start without the map,
+// password and ban list of the settings.
 bool MakeServerConfig(const QString& path, LaunchSettings& settings, const LauncherOptions& options,
                       const ProgramState& state, Prompter& prompter);

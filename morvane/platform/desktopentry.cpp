@@ -1,7 +1,8 @@
 #include "platform/desktopentry.h"
 
+#include "platform/regularfile.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -12,17 +13,19 @@ namespace platform {
 
 namespace {
 
+constexpr qint64 MaxDesktopFileSize = qint64(16) << 20;
+
 using Groups = QHash<QString, QHash<QString, QString>>;
 
 // The groups and keys of a desktop-entry style file; later keys of a group do not replace
 // earlier ones.
 Groups ReadKeyFile(const QString& path) {
     Groups groups;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!ReadDesktopFile(path, bytes))
         return groups;
     QString group;
-    for (const QByteArray& raw : file.readAll().split('\n')) {
+    for (const QByteArray& raw : bytes.split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
@@ -177,6 +180,13 @@ QStringList SplitExec(const QString& exec) {
 }
 
 } // namespace
+
+bool ReadDesktopFile(const QString& path, QByteArray& bytes) {
+    RegularFileRead read = ReadRegularFile(path, MaxDesktopFileSize);
+    bytes = std::move(read.bytes);
+    return read.outcome == RegularFileRead::Outcome::Read ||
+           read.outcome == RegularFileRead::Outcome::Missing;
+}
 
 QString DesktopEntryForMimeType(const QString& mimeType) {
     QSet<QString> removed;

@@ -9,6 +9,13 @@
 // Exec line gives the program and its arguments. No shell is involved.
 namespace platform {
 
+// The bytes of one of the desktop's small files (a mimeapps.list, a desktop entry, a MIME
+// package): read only when it is a regular file (a link is followed) of at most 16 MB, since a
+// FIFO there would block the read and a link to a device would never end. A missing file
+// reads as empty. False, with `bytes` empty, when something else stands there or it cannot be
+// read.
+bool ReadDesktopFile(const QString& path, QByteArray& bytes);
+
 // The desktop entry file of the user's application for `mimeType`: the first installed
 // default, else the first installed added association, else the first installed entry of a
 // mimeinfo.cache, skipping removed associations. Empty when there is none.

@@ -190,27 +190,16 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
     return QDir().mkpath(QFileInfo(path).absolutePath()) && WriteFileAtomically(path, bytes);
 }
 
-// A whole file; a missing file reads as empty. False when it exists but cannot be read.
-bool ReadFile(const QString& path, QByteArray& text) {
-    QFile file(path);
-    text.clear();
-    if (!file.exists())
-        return true;
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    text = file.readAll();
-    return file.error() == QFile::NoError;
-}
-
+// A file's bytes; empty when it is missing or cannot be read.
 QByteArray ReadFile(const QString& path) {
     QByteArray text;
-    ReadFile(path, text);
+    ReadDesktopFile(path, text);
     return text;
 }
 
 // For the "open" verb, rewrites the user's mimeapps.list through `change` (given the text,
-// the verb's MIME type and its desktop entry's file name); an unreadable list is left alone
-// and an unchanged one is not written.
+// the verb's MIME type and its desktop entry's file name); a list that cannot be read (or is
+// no regular file) is left alone and an unchanged one is not written.
 void ChangeDefault(const FileTypeVerb& verb,
                    QByteArray (*change)(const QByteArray&, const QString&, const QString&),
                    QStringList& failed) {
@@ -218,7 +207,7 @@ void ChangeDefault(const FileTypeVerb& verb,
         return;
     const QString list = MimeAppsList();
     QByteArray text;
-    if (!ReadFile(list, text)) {
+    if (!ReadDesktopFile(list, text)) {
         failed << list;
         return;
     }

@@ -39,6 +39,31 @@ TEST(AddressBookFileTest, ReadsPairsAsTheCountSays) {
         EXPECT_EQ(ParseAddressBook(c.file), c.expected) << c.file.toStdString();
 }
 
+// What of a file made by hand or by another program the book would not hold.
+TEST(AddressBookFileTest, SaysWhatItLeavesOut) {
+    const struct {
+        QByteArray file;
+        const char* leftOut;
+    } cases[] = {
+        {" 2 \r\na\r\nx\r\nb\r\ny\r\n\r\n\r\n", ""},
+        {"1\na\nx", ""},
+        {"3\r\na\r\nx\r\nlast\r\n", ""}, // cut short: every line is in the book
+        {"", ""},
+        {"2\r\na\r\nx\r\nb\r\ny\r\nc\r\nz\r\n", "it holds lines after the 2 counted entries"},
+        {"1\r\na\r\nx\r\n\r\nb\r\n", "it holds lines after the 1 counted entries"},
+        {"0\r\na\r\nx\r\n", "it holds lines after the 0 counted entries"},
+        {"-2\r\na\r\nx\r\n", "it holds lines after the 0 counted entries"},
+        {"two\r\na\r\nx\r\n", "its first line is not a number"},
+        {"2 entries\r\na\r\nx\r\n", "its first line is not a number"},
+        {"1\r\ncaf\xe9\r\nx\r\n", "it is not valid text in the local encoding"},
+    };
+    for (const auto& c : cases) {
+        QString leftOut = "stale";
+        ParseAddressBook(c.file, &leftOut);
+        EXPECT_EQ(leftOut, c.leftOut) << c.file.toStdString();
+    }
+}
+
 TEST(AddressBookFileTest, KeepsEveryPairBeyondTheWindowsLimit) {
     AddressBook book;
     for (int i = 0; i < 200; ++i)
@@ -65,12 +90,16 @@ class AddressBookSaveTest : public ::testing::Test {
 
 TEST_F(AddressBookSaveTest, WritesTheFileByteForByteAndReadsItBack) {
     ProgramState state;
-    EXPECT_TRUE(LoadAddressBook(state).isEmpty());
-    SaveAddressBook(book, true, state, prompter);
+    const AddressBookFile none = LoadAddressBook(state);
+    EXPECT_TRUE(none.book.isEmpty());
+    EXPECT_TRUE(none.notReadWhole.isEmpty());
+    SaveAddressBook(book, none, state, prompter);
     EXPECT_EQ(file(), " 2 \r\nhome\r\n192.168.0.2\r\nlan party\r\n10.0.0.1:27911\r\n");
-    EXPECT_EQ(LoadAddressBook(state), book);
+    const AddressBookFile read = LoadAddressBook(state);
+    EXPECT_EQ(read.book, book);
+    EXPECT_TRUE(read.notReadWhole.isEmpty());
 
-    SaveAddressBook({}, true, state, prompter);
+    SaveAddressBook({}, read, state, prompter);
     EXPECT_FALSE(QFile::exists(tree.file("Q2LAddress.q2l")));
     EXPECT_TRUE(prompter.calls().isEmpty());
 }
@@ -78,8 +107,9 @@ TEST_F(AddressBookSaveTest, WritesTheFileByteForByteAndReadsItBack) {
 TEST_F(AddressBookSaveTest, FindsTheFileInAnyLetterCase) {
     tree.write("q2laddress.Q2L", "1\r\nold\r\nx\r\n");
     ProgramState state;
-    EXPECT_EQ(LoadAddressBook(state), (AddressBook{{"old", "x"}}));
-    SaveAddressBook(book, true, state, prompter);
+    const AddressBookFile read = LoadAddressBook(state);
+    EXPECT_EQ(read.book, (AddressBook{{"old", "x"}}));
+    SaveAddressBook(book, read, state, prompter);
     EXPECT_TRUE(ReadTestFile(tree.file("q2laddress.Q2L")).startsWith(" 2 \r\n"));
     EXPECT_FALSE(QFile::exists(tree.file("Q2LAddress.q2l")));
 }
@@ -93,8 +123,10 @@ TEST_F(AddressBookSaveTest, LeavesTheFileAloneWhenNotLoadedOrTold) {
     } cases[] = {{"", false}, {"/DontSave", true}, {"/go:now", true}};
     for (const auto& c : cases) {
         ProgramState state(c.commandLine);
-        SaveAddressBook(book, c.loaded, state, prompter);
-        SaveAddressBook({}, c.loaded, state, prompter);
+        const std::optional<AddressBookFile> read =
+            c.loaded ? std::optional(LoadAddressBook(state)) : std::nullopt;
+        SaveAddressBook(book, read, state, prompter);
+        SaveAddressBook({}, read, state, prompter);
         EXPECT_EQ(file(), old) << c.commandLine;
     }
 }
@@ -118,7 +150,7 @@ TEST_F(AddressBookSaveTest, AFailedWriteKeepsTheOldFile) {
     rlimit small = saved;
     small.rlim_cur = 64;
     setrlimit(RLIMIT_FSIZE, &small);
-    SaveAddressBook(large, true, state, prompter);
+    SaveAddressBook(large, AddressBookFile{{{"old", "x"}}, {}}, state, prompter);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 

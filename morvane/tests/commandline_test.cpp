@@ -231,12 +231,16 @@ const RefusedCase kRefusedCases[] = {
      "Game dir"},
     {"AlwaysExecFile", [](LaunchSettings&, LauncherOptions& o) { o.AlwaysExecCFG = "my.cfg;quit"; },
      "When running Quake always execute this file"},
+    // One name: a blank would end it, and the rest would be commands of their own.
+    {"AlwaysExecFileIsOneName",
+     [](LaunchSettings&, LauncherOptions& o) {
+         o.AlwaysExecCFG = "my.cfg +set rcon_password pwned";
+     },
+     "When running Quake always execute this file"},
     {"JoinedHost", [](LaunchSettings& s, LauncherOptions&) { Join(s, "10.0.0.1;quit"); },
      "Hostname"},
     {"AddressFromTheBook", [](LaunchSettings& s, LauncherOptions&) { Join(s, "Shared"); },
-     "Address of 'shared'"},
-    {"MaxClients", [](LaunchSettings& s, LauncherOptions&) { s.txtMaxPlayers = "8;quit"; },
-     "Max Clients"},
+     "Address of shared"},
     {"MADFile",
      [](LaunchSettings& s, LauncherOptions&) {
          Join(s, "");
@@ -345,16 +349,47 @@ TEST(EngineMapNameTest, LooseFilesSpelledAsOnDisk) {
 }
 #endif
 
-TEST(ComStringServerConfig, FailingServerConfigStillGivesTheLine) {
+// A game started without its server config would run without the map, password and ban
+// list the user set.
+TEST(ComStringServerConfig, FailingServerConfigGivesNoLine) {
     FakeQuakeTree tree;
     QDir(tree.path()).rmdir("baseq2");
     LaunchSettings settings;
     ScriptedPrompter prompter;
     prompter.answer(Prompter::Answer::Ok);
-    EXPECT_EQ(ComString(settings, {}, {}, kQuakeDir, ProgramState(), prompter),
-              "Quake2.exe +set deathmatch 1 +set maxclients 32 +set listen 1 +exec MvnServer.cfg");
+    EXPECT_EQ(ComString(settings, {}, {}, kQuakeDir, ProgramState(), prompter), std::nullopt);
     ASSERT_EQ(prompter.calls().size(), 1);
     EXPECT_EQ(prompter.calls()[0].title, "Error Writing Settings File");
+}
+
+// Max Clients goes on the line as a number within its limits, as leaving the field makes it,
+// whatever a profile, a switch or the store put into the field.
+TEST(ComStringMaxClients, ANumberWithinTheLimits) {
+    FakeQuakeTree tree;
+    const struct {
+        const char* field;
+        const char* value;
+    } cases[] = {
+        {"8 +exec evil.cfg +set rcon_password pwned", "8"},
+        {"8;quit", "8"},
+        {"", "8"},
+        {"300", "256"},
+        {"1", "2"},
+        {"-5", "2"},
+        {" 16 ", "16"},
+        {"7.6", "7.6"},
+    };
+    for (const auto& c : cases) {
+        LaunchSettings settings;
+        settings.txtMaxPlayers = c.field;
+        ScriptedPrompter prompter;
+        EXPECT_EQ(ComString(settings, {}, {}, kQuakeDir, ProgramState(), prompter),
+                  QStringLiteral("Quake2.exe +set deathmatch 1 +set maxclients %1 +set listen 1 "
+                                 "+exec MvnServer.cfg")
+                      .arg(c.value))
+            << c.field;
+        EXPECT_TRUE(prompter.calls().isEmpty()) << c.field;
+    }
 }
 
 } // namespace

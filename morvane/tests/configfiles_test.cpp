@@ -174,6 +174,9 @@ TEST_F(ConfigFilesTest, NewConfigRefusals) {
     } cases[] = {
         {"TEST.CFG", nullptr, nullptr}, // no match of "*.cfg": TEST.CFG.cfg
         {"a:b", "Invalid File Name!", "a:b.cfg is not a valid file name"},
+        // A pasted line break would also reach autoexec.cfg as commands of their own.
+        {"evil\nquit\n", "Invalid File Name!", "evil\nquit\n.cfg is not a valid file name"},
+        {"a\tb.cfg", "Invalid File Name!", "a\tb.cfg is not a valid file name"},
         {"AUTOEXEC.cfg", "File Already Exists", "AUTOEXEC.cfg already exsits in mad"},
         {"", nullptr, nullptr},
     };

@@ -1,7 +1,10 @@
 #include "platform/desktopentry.h"
 
+#include "support/specialfiles.h"
 #include "support/temptree.h"
+#include "support/xdgscope.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -29,5 +32,22 @@ TEST(DesktopEntryTest, ExecLineToCommand) {
         EXPECT_EQ(platform::DesktopEntryCommand(entry, file), c.expected) << c.exec;
     }
 }
+
+#ifndef Q_OS_WIN
+// A user's mimeapps.list that is a FIFO is passed over, not waited on: the default comes from
+// the next list.
+TEST(DesktopEntryTest, AListThatIsAFifoIsPassedOver) {
+    XdgScope xdg;
+    ASSERT_TRUE(QDir().mkpath(xdg.config()));
+    FifoGuard fifo(xdg.config() + "/mimeapps.list");
+    ASSERT_TRUE(fifo.created());
+    WriteTestFile(xdg.data(), "applications/mimeapps.list",
+                  "[Default Applications]\ntext/x-test=ed.desktop;\n");
+    const QString entry = WriteTestFile(xdg.data(), "applications/ed.desktop",
+                                        "[Desktop Entry]\nType=Application\nName=Ed\nExec=ed %f\n");
+    EXPECT_EQ(platform::DesktopEntryForMimeType("text/x-test"), entry);
+    EXPECT_FALSE(fifo.opened());
+}
+#endif
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/desktopentry.h"
 #include "platform/fileassociations.h"
 
+#include "support/specialfiles.h"
 #include "support/temptree.h"
 #include "support/xdgscope.h"
 
@@ -277,6 +278,38 @@ TEST_F(FileTypesTest, TheCheckReportsWhatIsNotInPlace) {
         for (const QString& fault : faults)
             EXPECT_TRUE(fault.contains(c.fault)) << c.name << ": " << fault.toStdString();
     }
+}
+
+// A mimeapps.list that is no regular file, or far larger than any real one, is not opened,
+// not read and not written: registering and removing a type name it as what failed, and the
+// read-back goes on without it.
+TEST_F(FileTypesTest, AMimeAppsListThatIsNoSmallRegularFileIsLeftAlone) {
+    const QString list = xdg.config() + "/mimeapps.list";
+    ASSERT_TRUE(QDir().mkpath(xdg.config()));
+    {
+        FifoGuard fifo(list);
+        ASSERT_TRUE(fifo.created());
+        EXPECT_EQ(AssocFileType(FileType::Maps, Program, {}), QStringList{list});
+        EXPECT_TRUE(Check(Program).contains(
+            list + ": application/x-morvane-bsp does not open with morvane-bsp-open.desktop"));
+        EXPECT_EQ(UnassocFileType(FileType::Maps), QStringList{list});
+        EXPECT_FALSE(fifo.opened());
+        EXPECT_TRUE(fifo.intact());
+    }
+    {
+        QFile::remove(list);
+        FifoGuard fifo(xdg.root() + "/fifo");
+        ASSERT_TRUE(fifo.created());
+        ASSERT_TRUE(QFile::link(xdg.root() + "/fifo", list));
+        EXPECT_EQ(AssocFileType(FileType::Maps, Program, {}), QStringList{list});
+        EXPECT_FALSE(fifo.opened());
+        EXPECT_TRUE(fifo.intact());
+        EXPECT_TRUE(QFileInfo(list).isSymLink());
+    }
+    QFile::remove(list);
+    ASSERT_TRUE(MakeSparseFile(list, qint64(64) << 20));
+    EXPECT_EQ(AssocFileType(FileType::Maps, Program, {}), QStringList{list});
+    EXPECT_EQ(QFileInfo(list).size(), qint64(64) << 20);
 }
 
 TEST_F(FileTypesTest, AFailureToWriteIsAnswered) {

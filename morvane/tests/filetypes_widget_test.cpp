@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -132,14 +131,8 @@ TEST_F(FileTypesDialogTest, DoubleClickingAMapRunsTheWrittenCommand) {
         platform::DesktopEntryForMimeType("application/x-morvane-bsp"), map);
     ASSERT_FALSE(arguments.isEmpty());
     ASSERT_EQ(arguments.first(), MORVANE_BIN);
-    // The program finds its store where this process's QSettings keeps it: Qt fixes that
-    // folder at its first use, before XDG_CONFIG_HOME was pointed elsewhere.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME",
-                       QFileInfo(platform::SettingsFilePath(AppTitle)).dir().absolutePath() +
-                           "/..");
+    // The store is in the scope's config home, which the program inherits.
     QProcess morvane;
-    morvane.setProcessEnvironment(environment);
     morvane.start(arguments.takeFirst(), arguments);
     ASSERT_TRUE(morvane.waitForFinished(20000));
 
@@ -148,8 +141,6 @@ TEST_F(FileTypesDialogTest, DoubleClickingAMapRunsTheWrittenCommand) {
     EXPECT_TRUE(ReadTestFile(tree.file("baseq2/MvnServer.cfg")).endsWith("map \"The Edge\"\r\n"));
     EXPECT_EQ(ReadTestFile(tree.file("baseq2/maps/The Edge.bsp")), "IBSP");
     EXPECT_FALSE(QFile::exists(map)); // "Delete original file after copy" is ticked
-    QSettings(QSettings::IniFormat, QSettings::UserScope, "morvane", AppTitle)
-        .remove("Settings/Quake2 Dir");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Writes on a full disk: each test runs again in a private mount namespace with a small tmpfs
 // as its temporary directory (support/privatemount.h), fills it and checks that a failed write
 // keeps the old file byte for byte and is reported.
+#include "launch/batchfile.h"
 #include "launch/ipbandialog.h"
 #include "platform/atomicwrite.h"
 
@@ -105,19 +106,62 @@ TEST_F(FullDiskLaunchTest, AutoexecCopyLeavesNoEmptyFileAndIsMadeOnTheNextLaunch
     start("/noquake /nocheck");
     ui->chkCloseOnRun->setChecked(false);
     ui->cboPatchName->setEditText("ctf");
+    // Joining writes no server config, whose failure would stop the launch before the copy.
+    ui->optHost_1->setChecked(true);
     ASSERT_TRUE(FillDisk(tree.file("filler")));
 
-    // Hosting writes the server config first; its failure has a message of its own.
-    prompter.answer(Prompter::Answer::Ok);
     ui->cmdRun_Quake->click();
-    EXPECT_EQ(prompter.titles(), QStringList{"Error Writing Settings File"});
     EXPECT_FALSE(QFile::exists(tree.file("ctf/autoexec.cfg")));
     EXPECT_EQ(QDir(tree.file("ctf")).entryList(QDir::Files), QStringList{"pak0.pak"});
 
     ASSERT_TRUE(QFile::remove(tree.file("filler")));
     ui->cmdRun_Quake->click();
     EXPECT_EQ(ReadBytes(tree.file("ctf/autoexec.cfg")), autoexec);
-    EXPECT_EQ(prompter.calls().size(), 1);
+    EXPECT_TRUE(prompter.calls().isEmpty());
+}
+
+// A server config cut short would start the server without its map, password or ban list:
+// the old file stays whole, the failure is reported and the game is not started ("&Close On
+// Run" would otherwise close the launcher).
+TEST_F(FullDiskLaunchTest, AServerConfigNotWrittenWholeStopsTheLaunch) {
+    RUN_ON_A_FULL_DISK();
+    const QByteArray old = "//Server Settings\r\nset hostname \"Old\"\r\nmap \"q2dm1\"\r\n";
+    tree.write("baseq2/MvnServer.cfg", old);
+    start("/noquake /nocheck");
+    ui->cboHostName->setEditText(QString(3000, 'h'));
+    ui->cboMapName->setEditText("q2dm2");
+    ASSERT_TRUE(FillDisk(tree.file("filler")));
+
+    prompter.answer(Prompter::Answer::Ok);
+    ui->cmdRun_Quake->click();
+    EXPECT_EQ(prompter.titles(), QStringList{"Error Writing Settings File"});
+    EXPECT_EQ(prompter.calls()[0].text, "Error writing server config file baseq2\\MvnServer.cfg"
+                                        "\r\nPlease check that the disk is not full or write "
+                                        "protected");
+    EXPECT_EQ(ReadBytes(tree.file("baseq2/MvnServer.cfg")), old);
+    EXPECT_FALSE(window->ended());
+
+    ASSERT_TRUE(QFile::remove(tree.file("filler")));
+    ui->cmdRun_Quake->click();
+    EXPECT_TRUE(ReadBytes(tree.file("baseq2/MvnServer.cfg")).endsWith("map \"q2dm2\"\r\n"));
+    EXPECT_TRUE(window->ended());
+}
+
+// Overwriting a batch file the user confirmed: a full disk keeps the old file whole.
+TEST(FullDiskTest, BatchFileOverwriteKeepsTheOldFile) {
+    RUN_ON_A_FULL_DISK();
+    QTemporaryDir dir;
+    const QByteArray old = "@echo off\r\nquake2.exe +map base1\r\n";
+    ASSERT_TRUE(platform::WriteFileAtomically(dir.filePath("StartQ2.bat"), old));
+    ASSERT_TRUE(FillDisk(dir.filePath("filler")));
+
+    ScriptedPrompter prompter;
+    prompter.answer(Prompter::Answer::Ok);
+    EXPECT_FALSE(WriteBatchFile(dir.path(), "StartQ2.bat", dir.path(),
+                                "Quake2.exe +set game \"" + QString(5000, 'g') + '"', prompter));
+    EXPECT_EQ(prompter.titles(), QStringList{"Unable To Create Batch File"});
+    EXPECT_EQ(ReadBytes(dir.filePath("StartQ2.bat")), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"filler", "StartQ2.bat"}));
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "ui/mapcombobox.h"
 
 #include "support/fakequaketree.h"
+#include "support/temptree.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
@@ -33,7 +35,7 @@ class InsertMapPopupTest : public ::testing::Test {
   protected:
     InsertMapPopupTest()
         : chooser(box, &frame, program, options, [this] { return patch; }),
-          popup(&button, box, chooser, [this] { return patch; }) {
+          popup(&button, box, chooser, program, [this] { return patch; }) {
         box->setParent(&frame);
         button.setParent(&frame);
         tree.write("baseq2/maps/base1.bsp");
@@ -81,6 +83,31 @@ TEST_F(InsertMapPopupTest, GameDirectoryFirstAndChoosingSetsTheMapText) {
         EXPECT_EQ(frame.title(), "Demo");
     }
 }
+
+#ifndef Q_OS_WIN
+// A demo whose name is not valid text would be offered under a name found nowhere on disk:
+// it is left out, as the map list leaves such maps out.
+TEST_F(InsertMapPopupTest, NamesNotValidInTheLocalEncodingAreLeftOut) {
+    tree.write("baseq2/demos/duel.dm2");
+    tree.write("baseq2/video/intro.cin");
+    const RawNamedFile badDemo(QFile::encodeName(tree.file("baseq2/demos")) + "/\xff\xfe.dm2");
+    const RawNamedFile badCin(QFile::encodeName(tree.file("baseq2/video")) + "/caf\xe9.cin");
+    ASSERT_TRUE(badDemo.created() && badCin.created());
+    QFile::remove(ProgramState::DebugLogPath());
+    program.DebugMode = true;
+    std::unique_ptr<QMenu> menu = popup.BuildMapPopup();
+    EXPECT_EQ(Items(menu->findChild<QMenu*>("mnuMapPopup_Demos")),
+              (QList<Item>{{"duel.dm2", true, "duel.dm2"}}));
+    EXPECT_EQ(Items(menu->findChild<QMenu*>("mnuMapPopup_Cins")),
+              (QList<Item>{{"intro.cin", true, "intro.cin"}}));
+    EXPECT_EQ(ReadTestFile(ProgramState::DebugLogPath()),
+              "\t#demo name not valid in the local encoding, left out: "
+              "baseq2\\demos\\\\xFF\\xFE.dm2\r\n"
+              "\t#cin name not valid in the local encoding, left out: "
+              "baseq2\\video\\caf\\xE9.cin\r\n");
+    QFile::remove(ProgramState::DebugLogPath());
+}
+#endif
 
 TEST_F(InsertMapPopupTest, RefreshAndRandomMap) {
     std::unique_ptr<QMenu> menu = popup.BuildMapPopup();

@@ -47,6 +47,10 @@ TEST(RemoveDeletedMapTest, NextMapText) {
         {{"a", "b"}, "a", "", {"b"}},
         {{"a"}, "a", "", {}},
         {{"a", "a", "b"}, "A", "a", {"a", "b"}},
+        // Case twins: the entry spelt exactly as the deleted map goes, else the first match.
+        {{"base1", "Base1", "q2dm1"}, "Base1", "base1", {"base1", "q2dm1"}},
+        {{"Base1", "base1", "q2dm1"}, "base1", "Base1", {"Base1", "q2dm1"}},
+        {{"base1", "Base1", "q2dm1"}, "BASE1", "Base1", {"Base1", "q2dm1"}},
         {{"a", "b"}, "zz", std::nullopt, {"a", "b"}},
     };
     for (const auto& c : cases) {
@@ -151,5 +155,30 @@ TEST_F(MapFileOpsTest, DeleteFileAsksWithYesAsDefault) {
     EXPECT_EQ(prompter.calls()[0].defaultAnswer, Prompter::Answer::Yes);
     EXPECT_EQ(Files("baseq2/demos"), (QStringList{"demo3.dm2"}));
 }
+
+#ifndef Q_OS_WIN
+// Case twins on a case-sensitive file system (dup.bsp and Dup.bsp are two maps): a text spelt
+// exactly as one of them names that one; a third spelling names neither, so nothing is asked,
+// deleted or renamed.
+TEST_F(MapFileOpsTest, ATextMatchingTwinsOnlyInOtherCaseIsNotFound) {
+    for (const char* name : {"baseq2/maps/dup.bsp", "baseq2/maps/Dup.bsp", "baseq2/maps/Dup.pts",
+                             "baseq2/demos/twin.dm2", "baseq2/demos/Twin.dm2"})
+        tree.write(name);
+    prompter.answer(Prompter::Answer::Ok).answer(Prompter::Answer::Ok);
+    EXPECT_FALSE(DeleteMap("DUP", "baseq2", true, prompter));
+    EXPECT_EQ(RenameMap("DUP", "baseq2", prompter), std::nullopt);
+    EXPECT_EQ(prompter.titles(), (QStringList{"Delete Map Error!", "Unable To Rename Map!"}));
+    EXPECT_EQ(NamedFileDir("baseq2", "TWIN.dm2", "demos\\"), "");
+    EXPECT_EQ(NamedFileDir("baseq2", "Twin.dm2", "demos\\"), "baseq2\\demos\\");
+    EXPECT_EQ(NamedFileDir("baseq2", "DEMO1.DM2", "demos\\"), "baseq2\\demos\\");
+
+    prompter.answer(Prompter::Answer::Yes);
+    EXPECT_TRUE(DeleteMap("Dup", "baseq2", true, prompter));
+    EXPECT_EQ(Files("baseq2/maps"), (QStringList{"base1.bsp", "base1.pts", "base10.bsp", "dup.bsp",
+                                                 "q2dm1.bsp", "q2dm2.bsp"}));
+    EXPECT_EQ(Files("baseq2/demos"),
+              (QStringList{"Twin.dm2", "demo1.dm2", "demo3.dm2", "twin.dm2"}));
+}
+#endif
 
 } // namespace

@@ -58,17 +58,19 @@ TEST(MakeServerConfigTest, ReplacesTheOldFile) {
     EXPECT_FALSE(written.contains('x'));
 }
 
-TEST(MakeServerConfigTest, WriteFailureShowsBoxAndReturns) {
+TEST(MakeServerConfigTest, WriteFailureShowsBoxAndStopsTheLaunch) {
     FakeQuakeTree tree;
     LaunchSettings settings;
     ScriptedPrompter prompter;
     prompter.answer(Prompter::Answer::Ok);
-    MakeServerConfig("nodir\\MvnServer.cfg", settings, LauncherOptions(), ProgramState(), prompter);
+    EXPECT_FALSE(MakeServerConfig("nodir\\MvnServer.cfg", settings, LauncherOptions(),
+                                  ProgramState(), prompter));
     ASSERT_EQ(prompter.calls().size(), 1);
     EXPECT_EQ(prompter.calls()[0].icon, Prompter::Icon::Information);
     EXPECT_EQ(prompter.calls()[0].title, "Error Writing Settings File");
-    EXPECT_EQ(prompter.calls()[0].text, "Error writing server config file nodir\\MvnServer.cfg\r\n"
-                                        "Some settings may be incorrect");
+    EXPECT_EQ(prompter.calls()[0].text,
+              "Error writing server config file nodir\\MvnServer.cfg\r\n"
+              "Please check that the disk is not full or write protected");
 }
 
 struct LinesCase {

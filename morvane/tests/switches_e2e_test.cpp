@@ -111,4 +111,14 @@ TEST_F(SwitchesEndToEndTest, WaitCountsDownThenLaunchesAndEnds) {
     EXPECT_FALSE(log.contains("hiding interface"));
 }
 
+// Max Clients reaches the engine as a number, never as further arguments of its own.
+TEST_F(SwitchesEndToEndTest, MaxClientsGoesAsANumber) {
+    ASSERT_TRUE(Run({"/maxclients:\"8 +exec evil.cfg +set rcon_password pwned\"", "/nocheck",
+                     "/go:now", "/end", "/dontsave", "/nomap"}));
+    FakeQuakeTree::Record record;
+    ASSERT_TRUE(tree.waitForRecord(record));
+    EXPECT_EQ(record.arguments, QStringList({"+set", "deathmatch", "1", "+set", "maxclients", "8",
+                                             "+set", "listen", "1", "+exec", "MvnServer.cfg"}));
+}
+
 } // namespace

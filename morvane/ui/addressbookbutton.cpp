@@ -1,7 +1,6 @@
 #include "ui/addressbookbutton.h"
 
 #include "content/addressbookdialog.h"
-#include "content/addressbookfile.h"
 #include "launch/launcheroptions.h"
 
 #include <QComboBox>
@@ -18,12 +17,12 @@ AddressBookButton::AddressBookButton(Controls controls, AddressBook& book,
 }
 
 void AddressBookButton::LoadAddressBook() {
-    book_ = ::LoadAddressBook(state_);
-    loaded_ = true;
+    read_ = ::LoadAddressBook(state_);
+    book_ = read_->book;
 }
 
 void AddressBookButton::SaveAddressBook() {
-    ::SaveAddressBook(book_, loaded_, state_, prompter_);
+    ::SaveAddressBook(book_, read_, state_, prompter_);
 }
 
 void AddressBookButton::GoAddressBook() {

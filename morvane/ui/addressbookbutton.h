@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/addressbook.h"
+#include "content/addressbookfile.h"
 
 #include <functional>
 
@@ -32,7 +32,7 @@ class AddressBookButton {
     // Start-up: reads the book; from then on the book counts as loaded in this run, also when
     // no file existed.
     void LoadAddressBook();
-    // Closing: writes the book back, only when it was loaded in this run.
+    // Closing: writes the book back, only when it was loaded in this run and has changed since.
     void SaveAddressBook();
     // Shows the address book window modally.
     void GoAddressBook();
@@ -47,5 +47,5 @@ class AddressBookButton {
     const ProgramState& state_;
     Prompter& prompter_;
     std::function<void()> run_;
-    bool loaded_ = false;
+    std::optional<AddressBookFile> read_; // what start-up read; empty until then
 };

@@ -102,8 +102,8 @@ frmMain::frmMain(ProgramState& program, Prompter& prompter, QWidget* parent)
     mapFiles_ = std::make_unique<MapFileButtons>(
         MapFileButtons::Controls{this, ui->cmdRenameMap, ui->cmdDeleteMap, ui->cboMapName}, *maps_,
         options_, program_, prompter_, patchName);
-    mapPopup_ =
-        std::make_unique<InsertMapPopup>(ui->cmdInsertMap, ui->cboMapName, *maps_, patchName);
+    mapPopup_ = std::make_unique<InsertMapPopup>(ui->cmdInsertMap, ui->cboMapName, *maps_, program_,
+                                                 patchName);
     const auto optHost = FindIndexed<QRadioButton, 2>(this, "optHost");
     addressBookButton_ = std::make_unique<AddressBookButton>(
         AddressBookButton::Controls{this, ui->cmdAddressBook, ui->cboHostName, optHost[1],

@@ -33,7 +33,8 @@ bool MovesBetweenControls(const QEvent* event) {
 
 // A control that is disabled, or lies inside a disabled frame, takes no clicks: the filter
 // leaves its mouse events alone, and Qt hands them on to the first enabled container, as a
-// disabled control passes a click to its container on Windows.
+// disabled control passes a click to its container on Windows (disabled buttons keep theirs,
+// so the right-click menu passes their right-button releases on itself).
 bool TakesNoClicks(const QObject* watched, const QEvent* event) {
     const auto type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
@@ -61,6 +62,9 @@ void frmMain::watchFocusAndMouse() {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        rightClickMenu_->passDisabledButtonRelease(watched, static_cast<QMouseEvent*>(event)))
+        return true;
     if (TakesNoClicks(watched, event))
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {

@@ -28,8 +28,8 @@ void AddToMenu(const QString& defCaption, QMenu* addMenu, const QStringList& sou
 } // namespace
 
 InsertMapPopup::InsertMapPopup(QPushButton* cmdInsertMap, MapComboBox* cboMapName, MapChooser& maps,
-                               std::function<QString()> patchName)
-    : cmdInsertMap_(cmdInsertMap), cboMapName_(cboMapName), maps_(maps),
+                               const ProgramState& state, std::function<QString()> patchName)
+    : cmdInsertMap_(cmdInsertMap), cboMapName_(cboMapName), maps_(maps), state_(state),
       patchName_(std::move(patchName)) {
     QObject::connect(cmdInsertMap_, &QPushButton::clicked, cmdInsertMap_,
                      [this] { cmdInsertMap_Click(); });
@@ -39,11 +39,18 @@ std::unique_ptr<QMenu> InsertMapPopup::BuildMapPopup() {
     auto menu = std::make_unique<QMenu>(cmdInsertMap_);
     menu->setObjectName(QStringLiteral("mnuMapPopup"));
     QStringList list1;
-    FindFiles(patchName_(), QStringLiteral("demos\\*.dm2"), list1);
+    // Names that are not valid text are left out (the file they would show exists nowhere) and
+    // logged as the map list logs them.
+    const auto findFiles = [this, &list1](const QString& searchString, const QString& kind) {
+        QStringList undecodable;
+        FindFiles(patchName_(), searchString, list1, true, &undecodable);
+        LogUndecodableNames(state_, kind, undecodable);
+    };
+    findFiles(QStringLiteral("demos\\*.dm2"), QStringLiteral("demo"));
     QMenu* demos = menu->addMenu(QStringLiteral("Demos"));
     demos->setObjectName(QStringLiteral("mnuMapPopup_Demos"));
     AddToMenu(QStringLiteral("<No .dm2 Files Found>"), demos, list1, cboMapName_);
-    FindFiles(patchName_(), QStringLiteral("video\\*.cin"), list1);
+    findFiles(QStringLiteral("video\\*.cin"), QStringLiteral("cin"));
     QMenu* cins = menu->addMenu(QStringLiteral("Cins"));
     cins->setObjectName(QStringLiteral("mnuMapPopup_Cins"));
     AddToMenu(QStringLiteral("<No .cin Files Found>"), cins, list1, cboMapName_);

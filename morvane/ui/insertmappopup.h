@@ -8,6 +8,7 @@
 
 class MapChooser;
 class MapComboBox;
+class ProgramState;
 class QGroupBox;
 class QMenu;
 class QPushButton;
@@ -20,7 +21,7 @@ class InsertMapPopup {
   public:
     // `patchName` gives the current game directory (PatchName).
     InsertMapPopup(QPushButton* cmdInsertMap, MapComboBox* cboMapName, MapChooser& maps,
-                   std::function<QString()> patchName);
+                   const ProgramState& state, std::function<QString()> patchName);
 
     // The popup as it opens now; its demo and cinematic items carry the file names as data.
     std::unique_ptr<QMenu> BuildMapPopup();
@@ -32,5 +33,6 @@ class InsertMapPopup {
     QPushButton* cmdInsertMap_;
     MapComboBox* cboMapName_;
     MapChooser& maps_;
+    const ProgramState& state_;
     std::function<QString()> patchName_;
 };

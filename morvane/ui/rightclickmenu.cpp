@@ -3,12 +3,14 @@
 #include "launch/helpers.h"
 #include "launch/prompter.h"
 #include "persist/filetypesdialog.h"
+#include "platform/menucaption.h"
 #include "ui/addressbookbutton.h"
 #include "ui/gamedirboxes.h"
 #include "ui/mapchooser.h"
 #include "ui/optionswindows.h"
 #include "ui/profilecommands.h"
 
+#include <QAbstractButton>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -26,7 +28,7 @@ std::unique_ptr<QMenu> RightClickMenu::BuildRightClickMenu() {
     auto menu = std::make_unique<QMenu>(window_);
     menu->setObjectName(QStringLiteral("mnuRMB"));
     QMenu* owner = menu.get();
-    QAction* openDir = menu->addAction("Open '" + patch + "' Directory");
+    QAction* openDir = menu->addAction("Open '" + platform::MenuCaption(patch) + "' Directory");
     openDir->setObjectName(QStringLiteral("mnuRMB_OpenDir"));
     openDir->setVisible(!isBase);
     QObject::connect(openDir, &QAction::triggered, owner, [this, patch] {
@@ -55,7 +57,7 @@ std::unique_ptr<QMenu> RightClickMenu::BuildRightClickMenu() {
     baseMaps->setObjectName(QStringLiteral("mnuRMB_RefreshMaps"));
     QObject::connect(baseMaps, &QAction::triggered, owner,
                      [this] { parts_.maps.mnuRMB_RefreshMaps_Click(); });
-    QAction* patchMaps = refresh->addAction("Maps in '" + patch + "'");
+    QAction* patchMaps = refresh->addAction("Maps in '" + platform::MenuCaption(patch) + "'");
     patchMaps->setObjectName(QStringLiteral("mnuRMB_RefreshPatchMaps"));
     patchMaps->setVisible(!isBase);
     QObject::connect(patchMaps, &QAction::triggered, owner,
@@ -101,6 +103,22 @@ void RightClickMenu::mnuAssociations_Click() {
 
 bool RightClickMenu::IsArea(const QObject* watched) const {
     return areas_.contains(watched);
+}
+
+bool RightClickMenu::passDisabledButtonRelease(QObject* watched, QMouseEvent* event) {
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (button == nullptr || button->isEnabled() || event->button() != Qt::RightButton)
+        return false;
+    for (QWidget* container = button->parentWidget(); container != nullptr;
+         container = container->parentWidget()) {
+        if (!container->isEnabled() || !IsArea(container))
+            continue;
+        QMouseEvent passed(event->type(), container->mapFromGlobal(event->globalPosition()),
+                           event->globalPosition(), event->button(), event->buttons(),
+                           event->modifiers());
+        return handleRightRelease(container, &passed);
+    }
+    return false;
 }
 
 bool RightClickMenu::handleRightRelease(QObject* area, QMouseEvent* event) {
