@@ -7,14 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:?usage: $0 OUT_DIR}")
-missing=()
-for p in xvfb x11-utils xdotool imagemagick; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-[ ${#missing[@]} -eq 0 ] ||
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}" >/dev/null
+tools/install-missing.sh xvfb x11-utils xdotool imagemagick
 tools/build-windows.sh >/dev/null
 [ -d demo/quake2/baseq2 ] || tools/make-demo-tree.sh demo/quake2 >/dev/null
 
