@@ -24,8 +24,9 @@ export HOME=$scratch/home WINEPREFIX=$scratch/wine WINEDEBUG=-all WINEARCH=win64
 # No Mono or Gecko installer, and no Linux menu entries made from the Start-menu shortcuts.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Wine gives a Windows program the Unix variables starting with QT_ only when they are named
-# WINEQT_...: these run offscreen.
+# WINEQT_...: these run offscreen, and nothing of Wine's own shows on a screen.
 export WINEQT_QPA_PLATFORM=offscreen
+unset DISPLAY
 mkdir -p "$HOME" "$scratch/quake2/baseq2"
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
 wineboot --init >/dev/null 2>&1
@@ -75,7 +76,7 @@ fi
 rm "$log"
 # skarnfe, started from its Start-menu shortcut, waits for its user: still running after five
 # seconds is a good start.
-wine start /unix "$(shortcut skarnfe)"
+wine start /unix "$(shortcut skarnfe)" || fail "skarnfe's shortcut did not start"
 sleep 5
 wine wmic process get name 2>/dev/null | iconv -f UTF-16LE -t UTF-8 | tr -d '\r' |
   grep -q '^skarnfe\.exe *$' || fail "skarnfe did not keep running after its start"
