@@ -5,15 +5,13 @@
 #include "launch/programstate.h"
 
 #include "support/fakequaketree.h"
+#include "support/filesizelimit.h"
 #include "support/scriptedprompter.h"
 #include "support/temptree.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -134,6 +132,9 @@ TEST_F(AddressBookSaveTest, LeavesTheFileAloneWhenNotLoadedOrTold) {
 // A disk that fills up while the book is written: the old file stays whole and the user is
 // told which drive to look at.
 TEST_F(AddressBookSaveTest, AFailedWriteKeepsTheOldFile) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << NoFileSizeLimit;
+#else
     const QByteArray old = "1\r\nold\r\nx\r\n";
     tree.write("Q2LAddress.q2l", old);
     ProgramState state("/debug");
@@ -144,15 +145,10 @@ TEST_F(AddressBookSaveTest, AFailedWriteKeepsTheOldFile) {
     AddressBook large;
     for (int i = 0; i < 50; ++i)
         large.append({"server " + QString::number(i), "10.0.0.1"});
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &small);
-    SaveAddressBook(large, AddressBookFile{{{"old", "x"}}, {}}, state, prompter);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    {
+        const FileSizeLimit full(64);
+        SaveAddressBook(large, AddressBookFile{{{"old", "x"}}, {}}, state, prompter);
+    }
 
     EXPECT_EQ(file(), old);
     ASSERT_EQ(prompter.calls().size(), 1);
@@ -164,6 +160,7 @@ TEST_F(AddressBookSaveTest, AFailedWriteKeepsTheOldFile) {
     EXPECT_TRUE(
         ReadTestFile(ProgramState::DebugLogPath()).contains("\t# error saving address book"));
     QFile::remove(ProgramState::DebugLogPath());
+#endif
 }
 
 } // namespace

@@ -11,17 +11,19 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QStorageInfo>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/statvfs.h>
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -30,15 +32,14 @@ namespace {
 
 // Takes every free block of the tmpfs with a file `fillerPath`; false when it is not full.
 bool FillDisk(const QString& fillerPath) {
-    const int fd = ::open(QFile::encodeName(fillerPath).constData(), O_WRONLY | O_CREAT, 0600);
-    if (fd < 0)
+    QFile filler(fillerPath);
+    if (!filler.open(QIODevice::WriteOnly))
         return false;
     const QByteArray chunk(4096, 'x');
-    while (::write(fd, chunk.constData(), size_t(chunk.size())) > 0) {
+    while (filler.write(chunk) == chunk.size() && filler.flush()) {
     }
-    ::close(fd);
-    struct statvfs fs {};
-    return ::statvfs(QFile::encodeName(fillerPath).constData(), &fs) == 0 && fs.f_bavail == 0;
+    filler.close();
+    return QStorageInfo(QFileInfo(fillerPath).absolutePath()).bytesAvailable() == 0;
 }
 
 QByteArray ReadBytes(const QString& path) {

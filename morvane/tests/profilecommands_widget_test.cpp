@@ -107,6 +107,9 @@ TEST_F(ProfileCommandsTest, OverwritingAsksFirstAndNoKeepsTheFileAndTheName) {
 }
 
 TEST_F(ProfileCommandsTest, AFailedSaveLeavesTheOldProfileWholeAndSaysSo) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << NoFileSizeLimit;
+#else
     start();
     const QByteArray old = "old profile that must survive";
     const QString path = tree.write("keep.mvn", old);
@@ -122,6 +125,7 @@ TEST_F(ProfileCommandsTest, AFailedSaveLeavesTheOldProfileWholeAndSaysSo) {
     EXPECT_EQ(error.text, "Error saving to '" + path +
                               "'\r\nPlease check that the disk is not full or write protected");
     EXPECT_TRUE(window->isEnabled());
+#endif
 }
 
 TEST_F(ProfileCommandsTest, ATextThatCannotBeStoredIsRefusedNamingItsField) {

@@ -18,6 +18,9 @@ namespace {
 using StoreBindingTest = LaunchWindowFixture;
 
 TEST_F(StoreBindingTest, AStoreThatCannotBeWrittenAtCloseIsReportedAndKept) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << NoFileSizeLimit;
+#else
     platform::WriteSetting(AppTitle, "Settings", "MapName", "before");
     start();
     const QByteArray before = ReadTestFile(platform::SettingsFilePath(AppTitle));
@@ -34,6 +37,7 @@ TEST_F(StoreBindingTest, AStoreThatCannotBeWrittenAtCloseIsReportedAndKept) {
     EXPECT_EQ(prompter.calls()[0].text,
               "Error saving settings to '" + platform::SettingsFilePath(AppTitle) +
                   "'\r\nPlease check that the disk is not full or write protected");
+#endif
 }
 
 TEST_F(StoreBindingTest, StoredValuesRunTheHandlersOfTheirControls) {

@@ -246,6 +246,9 @@ TEST_F(StoredSettingsTest, WithSaveOnExitOffOnlyThatChoiceIsStored) {
 }
 
 TEST_F(StoredSettingsTest, AStoreThatCannotBeWrittenStaysWholeAndIsReported) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << NoFileSizeLimit;
+#else
     Put("Settings", "MapName", "before");
     const QByteArray before = ReadTestFile(platform::SettingsFilePath(AppTitle));
     {
@@ -255,6 +258,7 @@ TEST_F(StoredSettingsTest, AStoreThatCannotBeWrittenStaysWholeAndIsReported) {
     EXPECT_EQ(ReadTestFile(platform::SettingsFilePath(AppTitle)), before);
     EXPECT_EQ(Log().last(), "#Error saving settings to " + platform::SettingsFilePath(AppTitle));
     EXPECT_FALSE(Log().contains("\tcompleted saving settings..."));
+#endif
 }
 
 TEST_F(StoredSettingsTest, PreviousVersionIsReadWithoutEffect) {

@@ -7,8 +7,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using platform::ListDirectory;
 using platform::ListFilter;
@@ -167,6 +169,9 @@ TEST_F(WinPathTest, ListsAnyAgreesWithTheListing) {
 // A directory that may be searched but not read lists nothing, as on Windows a directory
 // the user may not list: nothing in it is found, not even a name in its exact spelling.
 TEST_F(WinPathTest, NothingIsFoundInADirectoryThatCannotBeRead) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "POSIX directory modes do not exist on Windows";
+#else
     const CurrentDirectoryScope scope(root_);
     WriteTestFile(root_, "Quake2/locked/pak0.pak");
     QDir(root_).mkpath("Quake2/locked/maps");
@@ -197,6 +202,7 @@ TEST_F(WinPathTest, NothingIsFoundInADirectoryThatCannotBeRead) {
         look();
     }
     ::chmod(locked.constData(), 0755);
+#endif
 }
 
 TEST(WildcardMatchTest, Table) {

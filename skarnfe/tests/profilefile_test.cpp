@@ -10,7 +10,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -109,6 +112,9 @@ TEST(ProfileFile, OtherLinesAreKeptByteForByte) {
 // Only a regular file is read, and only up to a bound; neither reading nor writing hangs on
 // a FIFO or runs out of memory on a device.
 TEST(ProfileFile, OnlyBoundedRegularFilesAreRead) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "FIFOs and /dev/zero are POSIX's";
+#else
     QTemporaryDir dir;
     const QString fifo = dir.filePath("fifo.ini");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -135,6 +141,7 @@ TEST(ProfileFile, OnlyBoundedRegularFilesAreRead) {
         EXPECT_FALSE(platform::ReplaceProfileSection(path, "settings", {{"a.b", "True"}}));
     }
     EXPECT_EQ(QFileInfo(large).size(), platform::MaxProfileFileSize + 1);
+#endif
 }
 
 // A Pelm.ini that is a link is written through to its target and stays a link.

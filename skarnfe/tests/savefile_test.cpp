@@ -13,8 +13,11 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -43,6 +46,9 @@ Outcome RunProgram(const QString& program, const QStringList& arguments) {
 // Why a private mount namespace with a file system of its own cannot be had here; empty when
 // it can.
 QString WhyNoPrivateMounts() {
+#ifdef Q_OS_WIN
+    return "mount namespaces and tmpfs are Linux's";
+#else
     if (::geteuid() != 0)
         return "it needs root";
     if (QStandardPaths::findExecutable("unshare").isEmpty())
@@ -53,6 +59,7 @@ QString WhyNoPrivateMounts() {
     if (outcome.exitCode != 0)
         return "unshare -m cannot mount a tmpfs here (" + outcome.errors.trimmed() + ")";
     return {};
+#endif
 }
 
 // Runs the shell script inside a private mount namespace; its arguments are a mount point, the
@@ -218,6 +225,10 @@ ls -A "$1"
 // Windows profile functions do, and loses the tail its shorter new text leaves; Skarn.bat there
 // cannot be made and says so.
 TEST(SaveWholeFile, WritablePelmInAReadOnlyDirectoryIsWrittenInPlace) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Read-only directory test skipped: POSIX directory modes do not exist on "
+                    "Windows";
+#else
     QStringList runAs;
     if (::geteuid() == 0) {
         // Root writes anywhere; the probe runs as nobody.
@@ -250,6 +261,7 @@ TEST(SaveWholeFile, WritablePelmInAReadOnlyDirectoryIsWrittenInPlace) {
     EXPECT_EQ(bat.lines.value(0), "File access denied") << bat.errors.toStdString();
     EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{"Pelm.ini"});
+#endif
 }
 
 // Pelm.ini in a directory that takes no new file is written in place. On a full disk the part

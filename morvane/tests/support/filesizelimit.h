@@ -1,5 +1,13 @@
 #pragma once
 
+#include <QtGlobal>
+
+#ifdef Q_OS_WIN
+// Windows limits no file sizes per process; the tests that stand in for a full disk that way
+// skip there with this reason.
+inline constexpr char NoFileSizeLimit[] =
+    "a full disk is stood in for by the file size limit of POSIX (RLIMIT_FSIZE)";
+#else
 #include <csignal>
 #include <sys/resource.h>
 
@@ -26,3 +34,4 @@ class FileSizeLimit {
     rlimit previous_{};
     void (*previousHandler_)(int) = nullptr;
 };
+#endif

@@ -5,7 +5,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -18,6 +20,9 @@ bool InsidePrivateMount() {
 }
 
 QString RunInPrivateMount() {
+#ifdef Q_OS_WIN
+    return "skip: a tmpfs in a private mount namespace is Linux's; test not run";
+#else
     if (::geteuid() != 0 || QStandardPaths::findExecutable("unshare").isEmpty())
         return "skip: mounting a tmpfs needs root and unshare -m; test not run";
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
@@ -41,4 +46,5 @@ QString RunInPrivateMount() {
     const bool passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
                         output.contains("[  PASSED  ] 1 test.");
     return passed ? QString() : output;
+#endif
 }

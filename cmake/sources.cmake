@@ -1,0 +1,20 @@
+# launchers_sources(<variable> <directory>): the .cpp files of a directory for this platform. A
+# file "name_win.cpp" holds the Windows form of "name.cpp": it takes that file's place when
+# building for Windows and is left out elsewhere.
+function(launchers_sources variable directory)
+  file(GLOB sources CONFIGURE_DEPENDS ${directory}/*.cpp)
+  set(chosen)
+  foreach(src ${sources})
+    if(src MATCHES "_win\\.cpp$")
+      if(WIN32)
+        list(APPEND chosen ${src})
+      endif()
+      continue()
+    endif()
+    string(REGEX REPLACE "\\.cpp$" "_win.cpp" windows_form ${src})
+    if(NOT (WIN32 AND EXISTS ${windows_form}))
+      list(APPEND chosen ${src})
+    endif()
+  endforeach()
+  set(${variable} ${chosen} PARENT_SCOPE)
+endfunction()

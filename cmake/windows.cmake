@@ -1,0 +1,37 @@
+# The Windows build. Qt's DLLs, the Qt plugins the programs load and MinGW's runtime DLLs are
+# copied beside the programs into bin/ (each plugin in its folder there, where Qt looks for it),
+# so every program of the build, and every program a test starts, runs as it stands, also under
+# Wine. LAUNCHERS_WINDOWS_RUNTIME lists each copied file as "<source>|<folder under bin>".
+set(runtime)
+foreach(module Core Gui Widgets Network Test)
+  if(TARGET Qt6::${module})
+    get_target_property(dll Qt6::${module} IMPORTED_LOCATION_RELEASE)
+    list(APPEND runtime "${dll}|.")
+  endif()
+endforeach()
+find_package(Qt6 QUIET COMPONENTS Gui Widgets)
+foreach(plugin QWindowsIntegrationPlugin QOffscreenIntegrationPlugin QWindowsVistaStylePlugin
+               QICOPlugin QGifPlugin QJpegPlugin)
+  if(TARGET Qt6::${plugin})
+    get_target_property(dll Qt6::${plugin} IMPORTED_LOCATION_RELEASE)
+    get_filename_component(folder ${dll} DIRECTORY)
+    get_filename_component(folder ${folder} NAME)
+    list(APPEND runtime "${dll}|${folder}")
+  endif()
+endforeach()
+foreach(name libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${name}
+                  OUTPUT_VARIABLE dll OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT IS_ABSOLUTE "${dll}" OR NOT EXISTS "${dll}")
+    message(FATAL_ERROR "MinGW's ${name} was not found (${CMAKE_CXX_COMPILER})")
+  endif()
+  get_filename_component(dll ${dll} REALPATH)
+  list(APPEND runtime "${dll}|.")
+endforeach()
+foreach(entry ${runtime})
+  string(REPLACE "|" ";" parts ${entry})
+  list(GET parts 0 file)
+  list(GET parts 1 folder)
+  file(COPY ${file} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${folder})
+endforeach()
+set(LAUNCHERS_WINDOWS_RUNTIME ${runtime})
