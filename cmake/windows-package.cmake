@@ -5,12 +5,11 @@
 # tools/windows-package-check.sh installs, starts and removes it under Wine.
 
 # What the programs load, as "<folder>/<file>" beside them. Each comes from the runtime the build
-# copies beside its own programs (cmake/windows.cmake). The offscreen platform plugin lets the
-# programs run without a screen, as the package check starts them.
+# copies beside its own programs (cmake/windows.cmake).
 set(windows_runtime_files
     Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll
     libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll
-    platforms/qwindows.dll platforms/qoffscreen.dll
+    platforms/qwindows.dll
     styles/qwindowsvistastyle.dll
     imageformats/qgif.dll imageformats/qico.dll imageformats/qjpeg.dll)
 set(not_found ${windows_runtime_files})

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Windows setup program (cpack in build-windows/), installs it silently under Wine in a
-# throw-away prefix, starts both installed programs offscreen, uninstalls it and checks that
+# throw-away prefix, starts both installed programs, uninstalls it and checks that
 # nothing of it is left behind: no file, no Start-menu entry, no registry key. CI runs it after
 # the Windows suite (.ci/run).
 set -euo pipefail
@@ -23,9 +23,8 @@ scratch=$(mktemp -d)
 export HOME=$scratch/home WINEPREFIX=$scratch/wine WINEDEBUG=-all WINEARCH=win64
 # No Mono or Gecko installer, and no Linux menu entries made from the Start-menu shortcuts.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-# Wine gives a Windows program the Unix variables starting with QT_ only when they are named
-# WINEQT_...: these run offscreen, and nothing of Wine's own shows on a screen.
-export WINEQT_QPA_PLATFORM=offscreen
+# Without a display Wine keeps its windows to itself: the programs run with the Windows platform
+# plugin they load on Windows, and nothing shows on a screen.
 unset DISPLAY
 mkdir -p "$HOME" "$scratch/quake2/baseq2"
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
@@ -46,6 +45,8 @@ snapshot() {
 snapshot before
 
 wine "$setup" /S || fail "the setup program ended with status $?"
+# A second run is an upgrade: it removes the installed programs first, without asking.
+wine "$setup" /S || fail "the setup program over an installed one ended with status $?"
 snapshot setup
 (cd "$staged" && find . -type f) | while read -r file; do
   [ -f "$installed/$file" ] || fail "$file missing after the install"
@@ -64,7 +65,7 @@ for program in morvane skarnfe Uninstall; do
 done
 
 # morvane: a hidden launch that starts nothing and closes (there is no Quake2.exe to start; a try
-# would end in an error box, which offscreen waits for the time-out).
+# would end in an error box, which waits for the time-out).
 status=0
 timeout 60 wine "$windows_installed\\morvane.exe" "/path:\"Z:${scratch//\//\\}\\quake2\"" \
   /go:now /end /noquake /nocheck /dontsave /debug /forcerun || status=$?
