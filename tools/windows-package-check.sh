@@ -5,6 +5,7 @@
 # the Windows suite (.ci/run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tools/install-missing.sh nsis
 tools/build-windows.sh
 rm -rf build-windows/package
 (cd build-windows && cpack >/dev/null)
