@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Windows setup program (cpack in build-windows/), installs it silently under Wine in a
-# throw-away prefix, starts both installed programs, uninstalls it and checks that
-# nothing of it is left behind: no file, no Start-menu entry, no registry key. CI runs it after
-# the Windows suite (.ci/run).
+# throw-away prefix, starts both installed programs, uninstalls it and checks that nothing of it
+# is left behind: no file, no Start-menu entry, no registry key. CI runs it after the Windows
+# suite (.ci/run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-missing.sh nsis
@@ -45,9 +45,10 @@ snapshot() {
 }
 snapshot before
 
-wine "$setup" /S || fail "the setup program ended with status $?"
+# A question the silent setup or uninstaller still asked would wait for ever: each has two minutes.
+timeout 120 wine "$setup" /S || fail "the setup program ended with status $?"
 # A second run is an upgrade: it removes the installed programs first, without asking.
-wine "$setup" /S || fail "the setup program over an installed one ended with status $?"
+timeout 120 wine "$setup" /S || fail "the setup program over an installed one ended with status $?"
 snapshot setup
 (cd "$staged" && find . -type f) | while read -r file; do
   [ -f "$installed/$file" ] || fail "$file missing after the install"
@@ -84,7 +85,8 @@ wine wmic process get name 2>/dev/null | iconv -f UTF-16LE -t UTF-8 | tr -d '\r'
   grep -q '^skarnfe\.exe *$' || fail "skarnfe did not keep running after its start"
 wineserver -k
 
-wine "$windows_installed\\Uninstall.exe" /S || fail "the uninstaller ended with status $?"
+timeout 120 wine "$windows_installed\\Uninstall.exe" /S ||
+  fail "the uninstaller ended with status $?"
 snapshot removed
 left=$(diff "$scratch/before.files" "$scratch/removed.files" | grep '^>' || true)
 [ -z "$left" ] || fail "files left after the uninstall:"$'\n'"$left"
