@@ -4,6 +4,17 @@
 # each program and writes an uninstaller, which removes all of it again.
 # tools/windows-package-check.sh installs, starts and removes it under Wine.
 
+# Each program carries its icon (data/windows, made by tools/render-icons.sh), which Explorer, the
+# Start-menu shortcuts and the list of installed programs show, and Qt takes as the window icon
+# a program sets none of its own.
+enable_language(RC)
+foreach(program morvane skarnfe)
+  set(icon_resource ${CMAKE_BINARY_DIR}/${program}-icon.rc)
+  file(CONFIGURE OUTPUT ${icon_resource}
+       CONTENT "IDI_ICON1 ICON \"${CMAKE_SOURCE_DIR}/data/windows/${program}.ico\"\n")
+  target_sources(${program} PRIVATE ${icon_resource})
+endforeach()
+
 # What the programs load, as "<folder>/<file>" beside them. Each comes from the runtime the build
 # copies beside its own programs (cmake/windows.cmake).
 set(windows_runtime_files
