@@ -7,6 +7,7 @@
 // built in a hidden start, so the time should not grow with the number of maps.
 #include "floortimes.h"
 #include "installationgenerator.h"
+#include "runbenchmarks.h"
 
 #include <QFile>
 #include <QProcess>
@@ -77,8 +78,5 @@ int main(int argc, char** argv) {
     // The programs run headless with a home of their own, so no real settings are touched.
     QTemporaryDir home;
     UseBenchmarkHome(home.path());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -14,6 +14,7 @@
 #include "heapcounter.h"
 #include "installationgenerator.h"
 #include "returninguser.h"
+#include "runbenchmarks.h"
 
 #include "launch/programstate.h"
 #include "ui/frmmain.h"
@@ -195,10 +196,5 @@ int main(int argc, char** argv) {
     UseBenchmarkHome(home.path());
     QApplication app(argc, argv);
     SetUpApplication(app);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

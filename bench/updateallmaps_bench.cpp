@@ -7,6 +7,7 @@
 #include "floortimes.h"
 #include "heapcounter.h"
 #include "installationgenerator.h"
+#include "runbenchmarks.h"
 
 #include "content/maplist.h"
 #include "launch/launcheroptions.h"
@@ -124,10 +125,5 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

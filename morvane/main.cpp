@@ -1,4 +1,5 @@
 #include "launch/programstate.h"
+#include "net/serverstatusqueries.h"
 #include "ui/frmmain.h"
 #include "ui/launcherapplication.h"
 #include "ui/qtprompter.h"
@@ -10,7 +11,9 @@ int main(int argc, char** argv) {
     SetUpApplication(app);
     ProgramState program = ProgramState::FromArguments(app.arguments().mid(1));
     QtPrompter prompter;
-    frmMain window(program, prompter);
+    ServerStatusQueries bookStatus;
+    ServerStatusQueries hostStatus;
+    frmMain window(program, prompter, {&bookStatus, &hostStatus});
     prompter.setParent(&window);
     QObject::connect(&window, &frmMain::programEnded, &app, &QCoreApplication::exit);
     if (!window.Form_Load())

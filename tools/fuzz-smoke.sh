@@ -27,6 +27,7 @@ targets=(
   splitcommandline_fuzzer:morvane/fuzz/corpus/splitcommandline_fuzzer
   addressbook_fuzzer:morvane/fuzz/corpus/addressbook_fuzzer
   profilereader_fuzzer:morvane/fuzz/corpus/profilereader_fuzzer
+  statusreply_fuzzer:morvane/fuzz/corpus/statusreply_fuzzer
   profilefile_fuzzer:skarnfe/fuzz/corpus/profilefile_fuzzer
   objecttext_fuzzer:skarnfe/fuzz/corpus/objecttext_fuzzer
   autopropertiesstore_fuzzer:skarnfe/fuzz/corpus/autopropertiesstore_fuzzer

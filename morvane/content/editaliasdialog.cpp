@@ -2,7 +2,7 @@
 
 #include "content/aliascheck.h"
 #include "launch/programstate.h"
-#include "ui/centreonscreen.h"
+#include "platform/centreonscreen.h"
 
 #include "ui_frmeditalias.h"
 

@@ -2,7 +2,7 @@
 
 #include "launch/programstate.h"
 #include "launch/prompter.h"
-#include "ui/centreonscreen.h"
+#include "platform/centreonscreen.h"
 
 #include "ui_frmedituser.h"
 

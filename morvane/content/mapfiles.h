@@ -19,9 +19,9 @@ QString GetFileDir(const QString& patchName, const QString& fileToFind, QString&
 
 // Appends the names (without directory) of the ordinary files matching `searchString`
 // ("demos\*.dm2") in the game directory and then, unless it is baseq2, in baseq2. The list
-// is emptied first when `clearFirst` is set. Duplicates stay. A name that is not valid text in
-// the local encoding names no file anything could be given: it is left out, and with
-// `undecodable` its path is appended there, bytes escaped ("baseq2\demos\caf\xE9.dm2").
+// is emptied first when `clearFirst` is set. Duplicates stay. With `undecodable`, a name that is
+// not valid text in the local encoding (it names no file anything could be given) is left out
+// and its path appended there, bytes escaped ("baseq2\demos\caf\xE9.dm2").
 void FindFiles(const QString& patchName, const QString& searchString, QStringList& addWhere,
                bool clearFirst = true, QStringList* undecodable = nullptr);
 

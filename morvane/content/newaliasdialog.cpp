@@ -3,7 +3,7 @@
 #include "content/aliascheck.h"
 #include "launch/programstate.h"
 #include "launch/prompter.h"
-#include "ui/centreonscreen.h"
+#include "platform/centreonscreen.h"
 
 #include "ui_frmnew.h"
 

@@ -2,7 +2,7 @@
 
 #include "content/documents.h"
 #include "launch/programstate.h"
-#include "ui/centreonscreen.h"
+#include "platform/centreonscreen.h"
 
 #include "ui_frmselecttextfile.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "persist/usermenu.h"
+#include "launch/usermenu.h"
 
 #include <QStringList>
 

@@ -12,7 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!ReadProfile(bytes, profile))
         return 0;
     const std::optional<QByteArray> written = WriteProfile(profile);
-    if (!written)
+    // Windows-1252 bytes that happen to form valid UTF-8 (once what made the input invalid
+    // UTF-8 is left behind, such as fields past the last record) read back as UTF-8: the
+    // file cannot say which it is, so only a file read the same way must give the same.
+    if (!written || ProfileEncodingOf(*written) != profile.encoding)
         return 0;
     ProfileData again;
     if (!ReadProfile(*written, again) || !(again.settings == profile.settings) ||

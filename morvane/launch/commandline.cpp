@@ -1,6 +1,7 @@
 #include "launch/commandline.h"
 
 #include "launch/activemod.h"
+#include "launch/enginenames.h"
 #include "launch/enginetext.h"
 #include "launch/fieldchecks.h"
 #include "launch/helpers.h"
@@ -17,6 +18,14 @@ QString Quoted(const QString& text) {
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+// A directory in double quotes when it holds a blank, so that it stays one argument of the
+// engine. (Engines that turn "+set" back into console text without the quotes find one word
+// too many and leave the value as it was: the base directory stays the one they were started
+// in, the Quake 2 directory. Unquoted, the first word alone would be taken.)
+QString QuotedIfBlank(const QString& directory) {
+    return directory.contains(QLatin1Char(' ')) ? Quoted(directory) : directory;
+}
+
 // " +set cddir <CD>\install\data" only when that directory exists: current engines refuse to
 // start when cddir names a directory that is not there. The base directory always goes. The
 // values that go are added to `values` when it is given.
@@ -25,7 +34,7 @@ QString CdPiece(const LauncherOptions& options, const QString& quake2Directory,
     QString cd;
     const QString cdData = options.CDLetter.trimmed() + QStringLiteral("\\install\\data");
     if (platform::IsDirectory(cdData)) {
-        cd = QStringLiteral(" +set cddir ") + cdData;
+        cd = QStringLiteral(" +set cddir ") + QuotedIfBlank(cdData);
         if (values) {
             values->append({QStringLiteral("CD drive"), cdData});
         }
@@ -33,7 +42,7 @@ QString CdPiece(const LauncherOptions& options, const QString& quake2Directory,
     if (values) {
         values->append({QStringLiteral("Quake2 directory"), quake2Directory});
     }
-    return cd + QStringLiteral(" +set basedir ") + quake2Directory;
+    return cd + QStringLiteral(" +set basedir ") + QuotedIfBlank(quake2Directory);
 }
 
 // The file names the active MAD and Entities pages put on the line.
@@ -72,7 +81,7 @@ std::optional<QString> ComString(LaunchSettings& settings, const LauncherOptions
     QString game;
     if (!settings.cboPatchName.isEmpty()) {
         const QString gameDir = EngineGameDir(settings.cboPatchName);
-        values.append({QStringLiteral("Game dir"), gameDir});
+        values.append({QStringLiteral("Game dir"), gameDir, true});
         game = QStringLiteral("+set game ") + Quoted(gameDir);
     }
     if (!settings.cboAddidCommand.isEmpty()) {
@@ -125,9 +134,14 @@ std::optional<QString> ComString(LaunchSettings& settings, const LauncherOptions
     if (!CheckEngineValues(values, state, prompter)) {
         return std::nullopt;
     }
-    if (settings.Hosting() &&
-        !MakeServerConfig(ServerConfigPath, settings, options, state, prompter)) {
-        return std::nullopt;
+    if (settings.Hosting()) {
+        // A single-player line does not refer to the file: only a hosted game needs it whole.
+        const ServerConfigWrite config =
+            MakeServerConfig(ServerConfigPath, settings, options, state, prompter);
+        if (config == ServerConfigWrite::Refused ||
+            (config == ServerConfigWrite::Failed && multiplayer)) {
+            return std::nullopt;
+        }
     }
 
     const QString line = multiplayer ? exe + game + join + dm + maxc + server + mods + cfg
@@ -187,51 +201,4 @@ QString MADComString(const LaunchSettings& settings) {
 QString EntitiesComString(const LaunchSettings& settings) {
     return QStringLiteral(" +set file_motd ") + Quoted(settings.txtEntMOTD) +
            QStringLiteral(" +set file_maps ") + Quoted(settings.txtEnt_MapsFile);
-}
-
-QString EngineGameDir(const QString& gameDir) {
-#ifdef Q_OS_WIN
-    return gameDir;
-#else
-    if (gameDir.contains(QLatin1Char('\\')) || gameDir.contains(QLatin1Char('/')) ||
-        !platform::IsDirectory(gameDir)) {
-        return gameDir;
-    }
-    const QString onDisk = QFileInfo(platform::ResolvePath(gameDir)).fileName();
-    return onDisk.compare(gameDir, Qt::CaseInsensitive) == 0 ? onDisk : gameDir;
-#endif
-}
-
-QString EngineMapName(const QString& mapText, const QString& patchName) {
-    const QString lower = mapText.toLower();
-#ifdef Q_OS_WIN
-    Q_UNUSED(patchName);
-    return lower;
-#else
-    if (lower.contains(QLatin1Char('\\')) || lower.contains(QLatin1Char('/'))) {
-        return lower;
-    }
-    // Where the engine looks for the file, and the part of the file name the text names.
-    QString subDir = QStringLiteral("maps");
-    QString fileName = lower + QStringLiteral(".bsp");
-    if (lower.endsWith(QLatin1String(".dm2"))) {
-        subDir = QStringLiteral("demos");
-        fileName = lower;
-    } else if (lower.endsWith(QLatin1String(".cin"))) {
-        subDir = QStringLiteral("video");
-        fileName = lower;
-    }
-    QStringList dirs{patchName};
-    if (patchName.compare(QLatin1String("baseq2"), Qt::CaseInsensitive) != 0) {
-        dirs << QStringLiteral("baseq2");
-    }
-    for (const QString& dir : dirs) {
-        const QFileInfo found(
-            platform::ResolvePath(dir + QLatin1Char('\\') + subDir + QLatin1Char('\\') + fileName));
-        if (found.isFile()) {
-            return found.fileName().left(lower.size());
-        }
-    }
-    return lower;
-#endif
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/addressbook.h"
+#include "launch/addressbookentry.h"
 #include "launch/launcheroptions.h"
 #include "launch/launchsettings.h"
 #include "launch/programstate.h"
@@ -23,8 +23,8 @@
 // (CheckEngineValues; the config of "When running Quake always execute this file" as one
 // name); a value the engine would split into commands of its own gives no line (after the box
 // naming it), and the server config is then not written either. Max Clients goes as
-// MaxPlayersValue gives it. A server config that cannot be written gives no line either
-// (after its box): the game would start without the map, password and ban list.
+// MaxPlayersValue gives it. A server config that cannot be written gives no multiplayer line
+// either (after its box): the hosted game would start without the map, password and ban list.
 std::optional<QString> ComString(LaunchSettings& settings, const LauncherOptions& options,
                                  const AddressBook& addressBook, const QString& quake2Directory,
                                  const ProgramState& state, Prompter& prompter);
@@ -45,17 +45,3 @@ QString PatchComString(const LaunchSettings& settings);
 QString ArmourComString(const LaunchSettings& settings);
 QString MADComString(const LaunchSettings& settings);
 QString EntitiesComString(const LaunchSettings& settings);
-
-// The game directory as the engine gets it after " +set game ". Engines on case-sensitive
-// file systems match directory names exactly, so a single-name directory that exists under
-// another letter case is spelled as on disk; on Windows, and for names not found, the text
-// goes as it stands.
-QString EngineGameDir(const QString& gameDir);
-
-// The map text as the engine gets it after "map": in lower case. Engines on case-sensitive
-// file systems find a loose file only under its exact name, so on POSIX a map
-// ("maps\<name>.bsp"), demo ("demos\<name>.dm2") or cinematic ("video\<name>.cin") that
-// exists as a loose file under another letter case, in the game directory `patchName` or else
-// in baseq2, is spelled as on disk. Maps only inside pack files, names holding a path, and all
-// names on Windows go in lower case.
-QString EngineMapName(const QString& mapText, const QString& patchName);

@@ -21,8 +21,9 @@
 struct EngineValue {
     QString field;
     QString value;
-    // A name the engine takes as one word (the config file after "+exec"), checked with
-    // EngineNameSeparator.
+    // A name the engine takes as one word (the config file after "+exec"; the game directory
+    // after "+set game", which the engines turn back into console text without its quotes, so
+    // that "my mod" would quietly play baseq2), checked with EngineNameSeparator.
     bool oneName = false;
 };
 

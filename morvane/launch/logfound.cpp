@@ -4,9 +4,10 @@
 #include "launch/programstate.h"
 #include "launch/prompter.h"
 #include "platform/fileops.h"
+#include "platform/winpath.h"
 
 #include <QDir>
-#include <QLocale>
+#include <QFileInfo>
 
 namespace logfound {
 
@@ -28,6 +29,12 @@ QString ExpandHome(const QString& directory) {
     return directory;
 }
 
+// Whether two paths name one and the same existing file (any spelling, links followed).
+bool SameFile(const QString& a, const QString& b) {
+    const QString first = QFileInfo(platform::ResolvePath(a)).canonicalFilePath();
+    return !first.isEmpty() && first == QFileInfo(platform::ResolvePath(b)).canonicalFilePath();
+}
+
 } // namespace
 
 QString LogPath(const QString& logFoundDir) {
@@ -35,12 +42,8 @@ QString LogPath(const QString& logFoundDir) {
 }
 
 QString DefaultLogName(const QDateTime& modified) {
-    QString date = QLocale::system().toString(modified, QLocale::ShortFormat);
-    date.replace(QLatin1Char('/'), QLatin1Char('-'));
-    const qsizetype blank = date.indexOf(QLatin1Char(' '));
-    if (blank >= 0)
-        date.truncate(blank);
-    return QStringLiteral("Quake2 Log (") + date + QStringLiteral(").log");
+    return QStringLiteral("Quake2 Log (") + modified.date().toString(Qt::ISODate) +
+           QStringLiteral(").log");
 }
 
 QString DefaultLogDir() {
@@ -100,6 +103,10 @@ Outcome MoveLog(const QString& logFoundDir, const QString& txtDest, QString& txt
         txtFileName += QStringLiteral(".log");
     const QString destination = ExpandHome(txtDest);
     const QString target = destination + QLatin1Char('\\') + txtFileName;
+    // The log copied onto itself and then deleted would be gone: as the copy would fail on
+    // Windows, nothing is done and the dialog stays.
+    if (SameFile(target, LogPath(logFoundDir)))
+        return Outcome::Stay;
     if (FileExists(target) && prompter.Message(Icon::Question, QStringLiteral("Overwrite file?"),
                                                LogName + " already exists in " + txtDest +
                                                    "\r\nDo you want to overwrite it?",

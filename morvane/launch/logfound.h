@@ -15,7 +15,9 @@ enum class Outcome { Stay, Close };
 // "<dir>\qconsole.log".
 QString LogPath(const QString& logFoundDir);
 
-// "Quake2 Log (" + the date part of the short date and time, "/" made "-" + ").log".
+// "Quake2 Log (" + the date the log was last written, as year-month-day ("2026-03-07"), + ").log".
+// The date is written the same way whatever the user's locale, so it never holds a "/" or a
+// blank and never shrinks to a day alone.
 QString DefaultLogName(const QDateTime& modified);
 
 // The destination proposed before one has been stored: C:\quake2 logs on Windows, the
@@ -32,7 +34,8 @@ Outcome RenameLog(const QString& logFoundDir, const QString& proposal, ProgramSt
 
 enum class Field { None, Destination, FileName };
 // Moves the log to txtDest\txtFileName (".log" appended to txtFileName when missing). A
-// confirmed overwrite replaces the target whole or not at all. `focus` names the field that
+// confirmed overwrite replaces the target whole or not at all. A target that is the log itself
+// does nothing (Stay), without a question. `focus` names the field that
 // should take the focus after a refusal.
 Outcome MoveLog(const QString& logFoundDir, const QString& txtDest, QString& txtFileName,
                 Prompter& prompter, Field& focus);

@@ -30,6 +30,9 @@ frmLogFound::frmLogFound(ProgramState& state, Prompter& prompter, const QString&
             logfound::DefaultLogName(platform::FileTime(logfound::LogPath(logFoundDir_))));
         ui_->txtDest->setText(
             platform::ReadSetting(AppTitle, Section, LogFileDir, logfound::DefaultLogDir()));
+        // The names read from their start, as typed ones do.
+        ui_->txtFileName->setCursorPosition(0);
+        ui_->txtDest->setCursorPosition(0);
     }
     connect(ui_->cmdIgnore, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui_->cmdCancel, &QPushButton::clicked, this, &frmLogFound::reject);

@@ -1,8 +1,8 @@
 #include "launch/serverconfig.h"
 
 #include "launch/activemod.h"
-#include "launch/commandline.h"
 #include "launch/dmflags.h"
+#include "launch/enginenames.h"
 #include "launch/enginetext.h"
 #include "launch/helpers.h"
 #include "platform/atomicwrite.h"
@@ -103,23 +103,23 @@ QList<EngineValue> ServerConfigValues(const LaunchSettings& settings) {
     return values;
 }
 
-bool MakeServerConfig(const QString& path, LaunchSettings& settings, const LauncherOptions& options,
-                      const ProgramState& state, Prompter& prompter) {
+ServerConfigWrite MakeServerConfig(const QString& path, LaunchSettings& settings,
+                                   const LauncherOptions& options, const ProgramState& state,
+                                   Prompter& prompter) {
     state.DebugLog(QStringLiteral("Making MvnServer.cfg file..."));
     if (!CheckEngineValues(ServerConfigValues(settings), state, prompter)) {
-        return false;
+        return ServerConfigWrite::Refused;
     }
     QByteArray bytes;
     for (const QString& line : ServerConfigLines(settings, options, prompter)) {
         bytes += line.toLocal8Bit() + "\r\n";
     }
     if (platform::WriteFileAtomically(platform::ResolvePath(path), bytes)) {
-        return true;
+        return ServerConfigWrite::Written;
     }
     state.DebugLog(QStringLiteral("\t# error writing MvnServer.cfg"));
     prompter.Message(Prompter::Icon::Information, QStringLiteral("Error Writing Settings File"),
                      QStringLiteral("Error writing server config file ") + path +
-                         QStringLiteral("\r\nPlease check that the disk is not full or write "
-                                        "protected"));
-    return false;
+                         QStringLiteral("\r\nSome settings may be incorrect"));
+    return ServerConfigWrite::Failed;
 }

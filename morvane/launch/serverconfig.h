@@ -21,12 +21,20 @@ QStringList ServerConfigLines(LaunchSettings& settings, const LauncherOptions& o
 // field it comes from (the numbers the launcher formats itself are not among them).
 QList<EngineValue> ServerConfigValues(const LaunchSettings& settings);
 
+// What MakeServerConfig did.
+enum class ServerConfigWrite {
+    Written,
+    Refused, // a value was refused (CheckEngineValues): nothing was written
+    Failed,  // the file could not be written whole: the old file stays
+};
+
 // Writes the server config file at `path` (Windows form, relative to the current directory),
 // CR LF line ends, replacing the old file whole. The values of ServerConfigValues are checked
-// first (CheckEngineValues): when one is refused nothing is written and the answer is false.
-// When the file cannot be written whole (a full disk, a missing directory) the old file stays
-// as it was, the failure is logged and reported ("Error Writing Settings File") and the answer
-// is false too. On false the caller stops the launch: the game would start without the map,
-// password and ban list of the settings.
-bool MakeServerConfig(const QString& path, LaunchSettings& settings, const LauncherOptions& options,
-                      const ProgramState& state, Prompter& prompter);
+// first (CheckEngineValues): when one is refused nothing is written. When the file cannot be
+// written whole (a full disk, a missing directory) the old file stays as it was and the
+// failure is logged and reported ("Error Writing Settings File"). The caller stops the launch
+// on a refused value, and on a failed write for a hosted game, which would start without the
+// map, password and ban list of the settings.
+ServerConfigWrite MakeServerConfig(const QString& path, LaunchSettings& settings,
+                                   const LauncherOptions& options, const ProgramState& state,
+                                   Prompter& prompter);

@@ -313,8 +313,9 @@ QString Unstorable(const QString& text) {
     return QString();
 }
 
-// The boxes take record 2's number without the extra value, which DMFlags added to it: the
-// record's extra box and text are read first.
+// The boxes take record 2's number without the extra value, which DMFlags added to it. The
+// extra value is the one the profile ends with (record 7 repeats it), which the window keeps,
+// so that saving the loaded profile gives back the same number.
 bool SetFlagBoxes(ProfileData& data) {
     const double extra = ExtraDMFlag(data.settings);
     return SetDMFlags(data.settings, data.dmflags - (std::isfinite(extra) ? extra : 0));
@@ -365,20 +366,21 @@ bool ReadProfile(const QByteArray& bytes, ProfileData& data) {
     FieldReader reader(data.encoding == ProfileEncoding::Local ? QString::fromLocal8Bit(bytes)
                                                                : platform::FromWindows1252(bytes));
     int record = 1;
+    const auto finish = [&](bool read) {
+        return record > kFlagsRecord ? SetFlagBoxes(data) && read : read;
+    };
     for (const Field& field : Fields()) {
         if (field.record != record) {
-            if (record == kFlagsRecord && !SetFlagBoxes(data))
-                return false;
             record = field.record;
             if (std::find(std::begin(kGroupStarts), std::end(kGroupStarts), record) !=
                     std::end(kGroupStarts) &&
                 reader.AtEnd())
-                return true;
+                return finish(true);
         }
         bool quoted = false;
         const std::optional<QString> value = reader.Next(quoted);
         if (!value || (quoted && field.form != Form::Text) || !field.set(data, *value))
-            return false;
+            return finish(false);
     }
-    return true;
+    return finish(true);
 }

@@ -10,6 +10,8 @@
 #include "platform/fileops.h"
 #include "platform/winpath.h"
 
+#include <QDir>
+
 #include <cmath>
 
 namespace {
@@ -19,12 +21,28 @@ using Buttons = Prompter::Buttons;
 using Answer = Prompter::Answer;
 using ValueCase = ProgramState::ValueCase;
 
+// A "/map:" value holding a backslash names a file. Elsewhere than on Windows so does one
+// holding a slash, unless it is a relative name that is no file in the Quake 2 directory: then
+// it names a map in a folder under "maps" ("dm/arena"), loose or in a pack file, as a slash
+// does on Windows.
 bool IsFilePath(const QString& value) {
 #ifdef Q_OS_WIN
     return value.contains(QLatin1Char('\\'));
 #else
-    return value.contains(QLatin1Char('\\')) || value.contains(QLatin1Char('/'));
+    if (value.contains(QLatin1Char('\\')))
+        return true;
+    if (!value.contains(QLatin1Char('/')))
+        return false;
+    return value.startsWith(QLatin1Char('/')) || value.startsWith(QLatin1Char('~')) ||
+           FileExists(value);
 #endif
+}
+
+// Where a copied file goes, as a box shows it: the host's own separators throughout.
+QString CopyTargetText(const QString& sub, const QString& name) {
+    return QDir::toNativeSeparators(platform::CurrentDirectory() + QStringLiteral("/baseq2/") +
+                                    QString(sub).replace(QLatin1Char('\\'), QLatin1Char('/')) +
+                                    name);
 }
 
 // A name the engine would split or cut: it reads ";" and line ends as command ends and '"'
@@ -269,8 +287,7 @@ std::optional<QString> MapToUse(const QString& value, const QString& currentMap,
                     state.DebugLog(QStringLiteral("\terror copying map, closing Morvane..."));
                     prompter.Message(Icon::Critical, "Can't Copy '" + name + "'",
                                      "Error copying '" + map + "'\r\nto '" +
-                                         platform::CurrentDirectory() + "\\baseq2\\" + sub + name +
-                                         "'");
+                                         CopyTargetText(sub, name) + "'");
                     return std::nullopt;
                 }
                 if (state.SwitchPresent(QStringLiteral("/delfile"))) {

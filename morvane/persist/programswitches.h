@@ -35,8 +35,9 @@ void ProcessCommandLine(const ProgramState& state, Prompter& prompter,
                         const SwitchActions& actions);
 
 // The map name for a "/map:" value: "?" asks for one; a file path (holding a backslash, or on
-// POSIX a slash) is looked up in baseq2 and the game directory `patchName` and copied into
-// baseq2 when neither holds it ("/delfile" then deletes the source); ".bsp" is dropped. No
+// POSIX a slash, but for a relative name that is no file, which names a map in a folder under
+// "maps") is looked up in baseq2 and the game directory `patchName` and copied into baseq2
+// when neither holds it ("/delfile" then deletes the source); ".bsp" is dropped. No
 // value when the program must close (no name given, a failed copy, a file name that cannot
 // reach Quake 2); the boxes have been shown and the lines logged.
 std::optional<QString> MapToUse(const QString& value, const QString& currentMap,

@@ -2,7 +2,7 @@
 
 #include "launch/launcheroptions.h"
 #include "launch/launchsettings.h"
-#include "persist/usermenu.h"
+#include "launch/usermenu.h"
 
 #include <QString>
 #include <QStringList>

@@ -188,19 +188,17 @@ bool ReadDesktopFile(const QString& path, QByteArray& bytes) {
            read.outcome == RegularFileRead::Outcome::Missing;
 }
 
-QString DesktopEntryForMimeType(const QString& mimeType) {
+QStringList DesktopEntriesForMimeType(const QString& mimeType) {
     QSet<QString> removed;
+    QStringList preferred; // the defaults, then the added associations
     QStringList added;
     const QStringList lists = MimeAppsLists();
     for (const QString& list : lists) {
         const Groups groups = ReadKeyFile(list);
         for (const QString& id :
              SplitList(groups.value(QStringLiteral("Default Applications")).value(mimeType))) {
-            if (removed.contains(id))
-                continue;
-            const QString path = UsableEntry(id);
-            if (!path.isEmpty())
-                return path;
+            if (!removed.contains(id))
+                preferred << id;
         }
         for (const QString& id :
              SplitList(groups.value(QStringLiteral("Added Associations")).value(mimeType))) {
@@ -215,14 +213,27 @@ QString DesktopEntryForMimeType(const QString& mimeType) {
         const Groups cache = ReadKeyFile(dir + QStringLiteral("/applications/mimeinfo.cache"));
         added += SplitList(cache.value(QStringLiteral("MIME Cache")).value(mimeType));
     }
-    for (const QString& id : added) {
-        if (removed.contains(id))
-            continue;
-        const QString path = UsableEntry(id);
-        if (!path.isEmpty())
-            return path;
+    for (const QString& id : std::as_const(added)) {
+        if (!removed.contains(id))
+            preferred << id;
     }
-    return QString();
+    QStringList entries;
+    for (const QString& id : std::as_const(preferred)) {
+        const QString path = UsableEntry(id);
+        if (!path.isEmpty() && !entries.contains(path))
+            entries << path;
+    }
+    return entries;
+}
+
+QString DesktopEntryForMimeType(const QString& mimeType) {
+    return DesktopEntriesForMimeType(mimeType).value(0);
+}
+
+bool DesktopEntryRunsInTerminal(const QString& desktopFile) {
+    return ReadKeyFile(desktopFile)
+               .value(QStringLiteral("Desktop Entry"))
+               .value(QStringLiteral("Terminal")) == QLatin1String("true");
 }
 
 QStringList DesktopEntryCommand(const QString& desktopFile, const QString& hostPath) {

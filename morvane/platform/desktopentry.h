@@ -16,10 +16,18 @@ namespace platform {
 // read.
 bool ReadDesktopFile(const QString& path, QByteArray& bytes);
 
-// The desktop entry file of the user's application for `mimeType`: the first installed
-// default, else the first installed added association, else the first installed entry of a
-// mimeinfo.cache, skipping removed associations. Empty when there is none.
+// The desktop entry files of the user's applications for `mimeType`, the preferred first: the
+// installed defaults, then the installed added associations, then the installed entries of
+// the mimeinfo.cache files, skipping removed associations; each file once. Empty when there
+// is none.
+QStringList DesktopEntriesForMimeType(const QString& mimeType);
+
+// The first of DesktopEntriesForMimeType: the user's application for `mimeType`; empty when
+// there is none.
 QString DesktopEntryForMimeType(const QString& mimeType);
+
+// Whether the desktop entry asks to be run in a terminal (Terminal=true: vim, nano).
+bool DesktopEntryRunsInTerminal(const QString& desktopFile);
 
 // The program and arguments that open `hostPath` with the desktop entry `desktopFile`: its
 // Exec line split by the entry's quoting rules, %f/%F as the path, %u/%U as its file URL

@@ -3,6 +3,7 @@
 #include <QByteArrayList>
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 
@@ -106,7 +107,8 @@ std::optional<QString> WrittenText(QByteArrayView raw) {
 }
 
 // A key or section name as QSettings reads it: "%20" and "%U00e9" are characters, '\' is
-// the group separator '/', other bytes are Latin-1.
+// the group separator '/'. Other bytes are taken as Latin-1 where QSettings takes them as
+// UTF-8, which only a name written by hand could show: every key of the store is ASCII.
 QString UnescapedKey(QByteArrayView key) {
     QString name;
     for (qsizetype i = 0; i < key.size(); ++i) {
@@ -160,15 +162,6 @@ QByteArrayList Lines(QByteArrayView bytes) {
     return lines;
 }
 
-} // namespace
-
-QString IniValueText(QByteArrayView raw) {
-    const std::optional<QString> written = WrittenText(raw);
-    if (written && IniEscapedValue(*written) == raw)
-        return *written;
-    return QString::fromUtf8(raw);
-}
-
 // QSettings' own escaping of a text value (QSettingsPrivate::iniEscapedString in Qt 6).
 QByteArray IniEscapedValue(const QString& value) {
     const QString text = value.startsWith(QLatin1Char('@')) ? QLatin1Char('@') + value : value;
@@ -213,13 +206,22 @@ QByteArray IniEscapedValue(const QString& value) {
     return out;
 }
 
-std::optional<IniStore> ParseIniStore(QByteArrayView bytes) {
-    if (bytes.contains('\0'))
-        return std::nullopt;
+// A value's text from its bytes as they stand after the '=' (blanks around them removed).
+QString IniValueText(QByteArrayView raw) {
+    const std::optional<QString> written = WrittenText(raw);
+    if (written && IniEscapedValue(*written) == raw)
+        return *written;
+    return QString::fromUtf8(raw);
+}
+
+} // namespace
+
+IniStore ParseIniStore(QByteArrayView bytes) {
     if (bytes.startsWith("\xef\xbb\xbf"))
         bytes = bytes.sliced(3);
     IniStore store;
-    QString prefix;
+    // The group of the keys that follow; none under a section line that was left out.
+    std::optional<QString> prefix = QString();
     for (const QByteArray& line : Lines(bytes)) {
         const QByteArrayView text = Trimmed(line);
         if (text.isEmpty() || text.front() == ';' || text.front() == '#')
@@ -228,20 +230,23 @@ std::optional<IniStore> ParseIniStore(QByteArrayView bytes) {
             // What follows the ']' is ignored, as QSettings ignores it.
             const qsizetype close = text.indexOf(']');
             const QByteArrayView name = close < 0 ? QByteArrayView() : text.sliced(1, close - 1);
-            if (close < 0 || HoldsLineSyntax(name))
-                return std::nullopt;
+            prefix.reset();
+            if (close < 0 || HoldsLineSyntax(name) || name.contains('\0')) {
+                store.whole = false;
+                continue;
+            }
             prefix = SectionPrefix(Trimmed(name));
             store.canonical += '[' + name.toByteArray() + "]\n";
             continue;
         }
         const qsizetype equals = text.indexOf('=');
-        if (equals < 0)
-            return std::nullopt;
-        const QByteArrayView key = Trimmed(text.first(equals));
-        if (key.isEmpty() || HoldsLineSyntax(key))
-            return std::nullopt;
+        const QByteArrayView key = equals < 0 ? QByteArrayView() : Trimmed(text.first(equals));
+        if (!prefix || key.isEmpty() || HoldsLineSyntax(key) || text.contains('\0')) {
+            store.whole = false;
+            continue;
+        }
         const QString value = IniValueText(Trimmed(text.sliced(equals + 1)));
-        store.values.insert(prefix + UnescapedKey(key), value);
+        store.values.insert(*prefix + UnescapedKey(key), value);
         store.canonical += key.toByteArray() + '=' + IniEscapedValue(value) + '\n';
     }
     return store;

@@ -5,8 +5,6 @@
 #include <QHash>
 #include <QString>
 
-#include <optional>
-
 // The settings store's INI file, read the way a user who edits it by hand expects.
 //
 // QSettings' own INI reader takes every value as a list split at unquoted commas, ends a line
@@ -23,16 +21,13 @@ struct IniStore {
     QHash<QString, QString> values;
     // The same file with every value in the form QSettings writes, for QSettings to change.
     QByteArray canonical;
+    // False when a line was left out: one holding a NUL byte, or neither blank, a comment
+    // (';' or '#'), a "[section]" nor "key=value", and the keys under a section line left
+    // out. They are in neither `values` nor `canonical`.
+    bool whole = true;
 };
 
-// Nothing when the bytes are no INI file: they hold a NUL byte, or a line that is neither
-// blank, a comment (';' or '#'), a "[section]" nor "key=value".
-std::optional<IniStore> ParseIniStore(QByteArrayView bytes);
-
-// A value's text from its bytes as they stand after the '=' (blanks around them removed).
-QString IniValueText(QByteArrayView raw);
-
-// A text in the form QSettings writes it into an INI file.
-QByteArray IniEscapedValue(const QString& text);
+// Every line that can be read, as QSettings reads every line it can.
+IniStore ParseIniStore(QByteArrayView bytes);
 
 } // namespace platform

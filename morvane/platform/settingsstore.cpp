@@ -26,7 +26,7 @@ QString KeyPath(const QString& section, const QString& key) {
 
 struct StoreFile {
     StoreFileState state = StoreFileState::Absent;
-    IniStore store; // empty unless Readable
+    IniStore store; // what could be read of it
 };
 
 StoreFile ReadStoreFile(const QString& path) {
@@ -42,10 +42,10 @@ StoreFile ReadStoreFile(const QString& path) {
     case RegularFileRead::Outcome::Read:
         break;
     }
-    std::optional<IniStore> store = ParseIniStore(file.bytes);
-    if (!store)
-        return {StoreFileState::Unreadable, {}};
-    return {StoreFileState::Readable, std::move(*store)};
+    IniStore store = ParseIniStore(file.bytes);
+    const StoreFileState state =
+        store.whole ? StoreFileState::Readable : StoreFileState::Unreadable;
+    return {state, std::move(store)};
 }
 
 bool Taken(const QString& path) {
@@ -166,7 +166,8 @@ bool SettingsWriter::Commit() {
         return false;
     if (copy_->state != StoreFileState::Unreadable)
         return WriteFileAtomically(copy_->target, bytes, NewFileAccess::Owner);
-    // The unreadable store goes aside first, and comes back when no fresh one can be written.
+    // The store not read whole goes aside first, and comes back when no fresh one can be
+    // written.
     const QString kept = KeptUnreadableSettingsPath(copy_->application);
     if (!QFile::rename(copy_->target, kept))
         return false;

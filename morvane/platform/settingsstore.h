@@ -12,8 +12,9 @@
 // The file is read only when it is a regular file of at most 1 MB (a link to one is
 // followed), so a FIFO, a device or a huge file at its path never blocks or fills the
 // program: the store then reads as empty and is never written over. A file that cannot be
-// read or parsed also reads as empty; the next write keeps it under another name before a
-// fresh store takes its place.
+// read reads as empty, one that cannot be parsed whole reads every line that is a setting; the
+// next write keeps either under another name before a fresh store, holding what was read,
+// takes its place.
 //
 // The store file is replaced whole on every write: the changes are made on a copy of the
 // file in a temporary directory, which is then written over the store through
@@ -35,11 +36,12 @@ enum class StoreFileState {
     Absent, // no store yet: everything reads as its default
     Readable,
     Special,    // not a regular file, or larger than 1 MB: not read, never written
-    Unreadable, // could not be read or parsed: reads as empty, kept aside by the next write
+    Unreadable, // could not be read or parsed whole: reads what could be read, kept aside by
+                // the next write
 };
 StoreFileState SettingsFileState(const QString& application);
 
-// The name under which the next write keeps an unreadable store: the store's name followed by
+// The name under which the next write keeps a store not read whole: the store's name followed by
 // ".unreadable", and a number where that is taken.
 QString KeptUnreadableSettingsPath(const QString& application);
 

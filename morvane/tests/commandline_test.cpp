@@ -1,4 +1,5 @@
 #include "launch/commandline.h"
+#include "launch/enginenames.h"
 
 #include "support/fakequaketree.h"
 #include "support/scriptedprompter.h"
@@ -229,6 +230,9 @@ const RefusedCase kRefusedCases[] = {
      "Map"},
     {"GameDir", [](LaunchSettings& s, LauncherOptions&) { s.cboPatchName = "ctf\"+quit"; },
      "Game dir"},
+    // "+set game" comes back to the engine without its quotes: "my mod" would quietly be baseq2.
+    {"GameDirWithABlank", [](LaunchSettings& s, LauncherOptions&) { s.cboPatchName = "my mod"; },
+     "Game dir"},
     {"AlwaysExecFile", [](LaunchSettings&, LauncherOptions& o) { o.AlwaysExecCFG = "my.cfg;quit"; },
      "When running Quake always execute this file"},
     // One name: a blank would end it, and the rest would be commands of their own.
@@ -294,6 +298,21 @@ TEST(ComStringCdDir, CdDirOnlyWhenTheCdDataDirectoryExists) {
                   R"(\install\data +set basedir C:\Quake2 +map "base1")");
 }
 
+// A directory holding a blank stays one argument of the engine.
+TEST(ComStringCdDir, DirectoriesWithBlanksAreQuoted) {
+    FakeQuakeTree tree;
+    QDir().mkpath(tree.file("my cd/install/data"));
+    LaunchSettings settings;
+    settings.chkMPOptions = 0;
+    settings.cboMapName = "base1";
+    LauncherOptions options;
+    options.CDLetter = tree.file("my cd");
+    ScriptedPrompter prompter;
+    EXPECT_EQ(ComString(settings, options, {}, "/home/ann/Games/Quake 2", ProgramState(), prompter),
+              "Quake2.exe +set cddir \"" + tree.file("my cd") +
+                  R"(\install\data" +set basedir "/home/ann/Games/Quake 2" +map "base1")");
+}
+
 #ifndef Q_OS_WIN
 TEST(ComStringGameDir, GameDirSpelledAsOnDisk) {
     FakeQuakeTree tree;
@@ -326,7 +345,8 @@ TEST(EngineMapNameTest, LooseFilesSpelledAsOnDisk) {
     } cases[] = {
         {"dm_arena", "baseq2", "DM_Arena"},
         {"DM_ARENA", "ctf", "DM_Arena"}, // not in the game directory: baseq2's
-        {"BASE1", "baseq2", "base1"},    // the exact lower-case name wins
+        {"Base1", "baseq2", "Base1"},    // of case twins, the one spelt as the text
+        {"BASE1", "baseq2", "base1"},    // else the exact lower-case name wins
         {"q2ctf1", "ctf", "Q2Ctf1"},     // the game directory before baseq2
         {"Q2DM1", "baseq2", "q2dm1"},    // in no maps directory: as always
         {"mydemo.dm2", "baseq2", "MyDemo.dm2"},
@@ -360,6 +380,20 @@ TEST(ComStringServerConfig, FailingServerConfigGivesNoLine) {
     EXPECT_EQ(ComString(settings, {}, {}, kQuakeDir, ProgramState(), prompter), std::nullopt);
     ASSERT_EQ(prompter.calls().size(), 1);
     EXPECT_EQ(prompter.calls()[0].title, "Error Writing Settings File");
+}
+
+// A single-player line refers to no server config: with "Host Game" still selected the file
+// is written as always, and a failure is reported, but the game starts.
+TEST(ComStringServerConfig, FailingServerConfigStillGivesASinglePlayerLine) {
+    FakeQuakeTree tree;
+    QDir(tree.path()).rmdir("baseq2");
+    LaunchSettings settings;
+    settings.chkMPOptions = 0;
+    ScriptedPrompter prompter;
+    prompter.answer(Prompter::Answer::Ok);
+    EXPECT_EQ(ComString(settings, {}, {}, kQuakeDir, ProgramState(), prompter),
+              R"(Quake2.exe +set basedir C:\Quake2)");
+    EXPECT_EQ(prompter.titles(), QStringList{"Error Writing Settings File"});
 }
 
 // Max Clients goes on the line as a number within its limits, as leaving the field makes it,

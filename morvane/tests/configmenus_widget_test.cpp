@@ -89,6 +89,20 @@ TEST_F(ConfigMenusTest, EditConfigOpensTheEditorOrSaysOneIsNeeded) {
     EXPECT_TRUE(prompter.calls().last().text.startsWith("You need to have notepad installed"));
 }
 
+// A config removed after the start is no missing editor: the editor opens on its path.
+TEST_F(ConfigMenusTest, AConfigRemovedSinceTheStartOpensTheEditorOnItsPath) {
+    tree.write("baseq2/custom.cfg");
+    start();
+    QFile::remove(tree.file("baseq2/custom.cfg"));
+    RecordingApplication editor({"text/plain"});
+    ui->cmdEditConf->click();
+    QStringList arguments;
+    ASSERT_TRUE(editor.waitForArguments(arguments));
+    // The name as the button knows it: a new file takes that spelling.
+    EXPECT_EQ(arguments, (QStringList{"--open", tree.file("baseq2/CUSTOM.CFG")}));
+    EXPECT_TRUE(prompter.calls().isEmpty());
+}
+
 TEST_F(ConfigMenusTest, WithoutAConfigTheButtonIsDisabled) {
     start();
     EXPECT_EQ(ui->cmdEditConf->text(), "Can't Find a CFG File");

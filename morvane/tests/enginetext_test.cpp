@@ -34,6 +34,7 @@ TEST(EngineSeparatorTest, NamesTheCharacter) {
     EXPECT_EQ(EngineSeparatorName('\r'), "a line break");
     EXPECT_EQ(EngineSeparatorName('\n'), "a line break");
     EXPECT_EQ(EngineSeparatorName('\t'), "a control character (code 9)");
+    EXPECT_EQ(EngineSeparatorName(' '), "a blank");
 }
 
 TEST(CheckEngineValuesTest, StopsAtTheFirstRefusedValueWithOneBoxAndALogLine) {
@@ -53,8 +54,14 @@ TEST(CheckEngineValuesTest, StopsAtTheFirstRefusedValueWithOneBoxAndALogLine) {
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().endsWith("\t# Map holds a semicolon (;), not passed to Quake2\r\n"));
 
-    EXPECT_TRUE(CheckEngineValues({{"Game dir", "ctf"}, {"Map", "q2dm1"}}, state, prompter));
+    // A blank is refused only in a value that must stay one word.
+    EXPECT_TRUE(CheckEngineValues({{"Game dir", "ctf", true}, {"Map", "my map"}}, state, prompter));
     EXPECT_EQ(prompter.calls().size(), 1);
+    prompter.answer(Prompter::Answer::Ok);
+    EXPECT_FALSE(CheckEngineValues({{"Game dir", "my mod", true}}, state, prompter));
+    EXPECT_EQ(prompter.calls().last().text, "'Game dir' holds a blank.\r\n"
+                                            "Quake2 would read it as the end of a value or of a "
+                                            "command.\r\nPlease remove it and try again.");
 }
 
 } // namespace

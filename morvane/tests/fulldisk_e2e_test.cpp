@@ -136,9 +136,9 @@ TEST_F(FullDiskLaunchTest, AServerConfigNotWrittenWholeStopsTheLaunch) {
     prompter.answer(Prompter::Answer::Ok);
     ui->cmdRun_Quake->click();
     EXPECT_EQ(prompter.titles(), QStringList{"Error Writing Settings File"});
-    EXPECT_EQ(prompter.calls()[0].text, "Error writing server config file baseq2\\MvnServer.cfg"
-                                        "\r\nPlease check that the disk is not full or write "
-                                        "protected");
+    EXPECT_EQ(
+        prompter.calls()[0].text,
+        "Error writing server config file baseq2\\MvnServer.cfg\r\nSome settings may be incorrect");
     EXPECT_EQ(ReadBytes(tree.file("baseq2/MvnServer.cfg")), old);
     EXPECT_FALSE(window->ended());
 

@@ -29,12 +29,13 @@ class LogFoundTest : public testing::Test {
     ProgramState state;
 };
 
-TEST_F(LogFoundTest, DefaultNameIsTheDatePart) {
-    const QDateTime when(QDate(2026, 3, 7), QTime(21, 5));
-    QString date = QLocale::system().toString(when, QLocale::ShortFormat);
-    date = date.left(date.indexOf(' ')).replace('/', '-');
-    EXPECT_EQ(logfound::DefaultLogName(when), "Quake2 Log (" + date + ").log");
-    EXPECT_FALSE(logfound::DefaultLogName(when).contains('/'));
+// The same name in every locale (ctest runs this once more under LC_ALL=C, where the short
+// format once gave the day alone).
+TEST_F(LogFoundTest, DefaultNameIsTheDateWhateverTheLocale) {
+    EXPECT_EQ(logfound::DefaultLogName(QDateTime(QDate(2026, 3, 7), QTime(21, 5))),
+              "Quake2 Log (2026-03-07).log");
+    EXPECT_EQ(logfound::DefaultLogName(QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59))),
+              "Quake2 Log (1999-12-31).log");
 }
 
 TEST_F(LogFoundTest, RenameAnswers) {
@@ -114,6 +115,31 @@ TEST_F(LogFoundTest, MoveCreatesTheDirectoryAndOverwritesOnlyWhenConfirmed) {
     EXPECT_EQ(prompter.calls()[0].title, "Overwrite file?");
     EXPECT_EQ(prompter.calls()[0].text,
               "qconsole.log already exists in logs\r\nDo you want to overwrite it?");
+}
+
+// Moving the log onto itself would copy it onto itself and then delete the only copy: nothing
+// is done, nothing asked, and the dialog stays.
+TEST_F(LogFoundTest, MoveOntoTheLogItselfDoesNothing) {
+    const struct {
+        QString dest;
+        QString file;
+    } cases[] = {
+        {"baseq2", "qconsole.log"},
+        {"BaseQ2", "QConsole"},
+        {tree.file("baseq2"), "qconsole.log"},
+        {"baseq2/../baseq2", "qconsole.log"},
+        {"linked", "qconsole.log"},
+    };
+    QFile::link(tree.file("baseq2"), tree.file("linked"));
+    for (const auto& c : cases) {
+        QString file = c.file;
+        logfound::Field focus;
+        EXPECT_EQ(logfound::MoveLog("baseq2", c.dest, file, prompter, focus), Outcome::Stay)
+            << c.dest.toStdString();
+        EXPECT_EQ(focus, logfound::Field::None);
+    }
+    EXPECT_TRUE(prompter.calls().isEmpty());
+    EXPECT_EQ(Log(), "old log");
 }
 
 #ifndef Q_OS_WIN

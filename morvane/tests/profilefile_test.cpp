@@ -222,6 +222,23 @@ TEST(ProfileFileTest, TheExtraValueIsNoPartOfTheFlagBoxes) {
     }
 }
 
+// Record 7 repeats the extra value; where a file edited by hand makes the two differ, the
+// window keeps record 7's, so the boxes take the number without that one and saving the
+// loaded profile keeps the number.
+TEST(ProfileFileTest, TheBoxesTakeTheExtraValueTheProfileEndsWith) {
+    const QByteArray file = FirstStartWith({{"16.5,1,\"0.5\"", "16.5,1,\"8.5\""}});
+    ProfileData read;
+    ASSERT_TRUE(ReadProfile(file, read));
+    EXPECT_EQ(read.settings.txtExtraDMFlag, "0.5");
+    EXPECT_EQ(read.settings.chkDMFlag, LaunchSettings().chkDMFlag);
+
+    ScriptedPrompter prompter;
+    ProfileData saved = read;
+    saved.dmflags = DMFlags(saved.settings, prompter);
+    EXPECT_EQ(saved.dmflags, 16.5);
+    EXPECT_EQ(WriteProfile(saved), kFirstStart);
+}
+
 // A hand-written file may hold blanks around its fields; a text never runs past its line.
 TEST(ProfileFileTest, BlanksAfterAClosingQuoteAndLineBreaksInsideATextByHand) {
     ProfileData read;

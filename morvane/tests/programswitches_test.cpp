@@ -38,6 +38,13 @@ TEST(SwitchRuleTest, ASwitchCountsOnlyAtTheStartOfAnArgument) {
         {{"/map:/tmp/a\" /end.bsp", "/go:now"}, "/end", false, ""},
         {{"/map:/tmp/a\" /end.bsp", "/go:now"}, "/go:", true, "now"},
         {{"/mod:\"\"", "/go:now"}, "/mod:", true, ""},
+        // A value is its whole argument, as it stands: a double quote that does not enclose
+        // all of it stays, so the file name checks see it, and blanks at the ends are kept.
+        {{"/map:dl/q y/b\"c.bsp", "/delfile"}, "/map:", true, "dl/q y/b\"c.bsp"},
+        {{"/map:\"dl/q y\"/b.bsp"}, "/map:", true, "\"dl/q y\"/b.bsp"},
+        {{"/map:/tmp/x.bsp "}, "/map:", true, "/tmp/x.bsp "},
+        {{"/go:wait 3", "/end"}, "/go:", true, "wait 3"},
+        {{"/go:", "now", "/end"}, "/go:", true, "now"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(" | ").toStdString() + " " + c.sw);
@@ -69,6 +76,17 @@ TEST(SwitchRuleTest, GoModeIsTheValueOfGo) {
     for (const auto& c : cases)
         EXPECT_EQ(ProgramState(c.line).Go(), c.mode) << c.line;
 }
+
+#ifndef Q_OS_WIN
+TEST(SwitchRuleTest, WaitAsOneArgumentOrTwo) {
+    for (const QStringList& arguments :
+         {QStringList{"/go:wait 3", "/end"}, QStringList{"/go:wait", "3", "/end"}}) {
+        const ProgramState state = ProgramState::FromArguments(arguments);
+        EXPECT_EQ(state.Go(), GoMode::Wait) << arguments.join('|').toStdString();
+        EXPECT_EQ(WaitDelay(state), 3) << arguments.join('|').toStdString();
+    }
+}
+#endif
 
 TEST(SwitchRuleTest, WaitDelay) {
     const struct {
@@ -120,6 +138,25 @@ TEST_F(MapToUseTest, NamesAndTheMapRequester) {
     EXPECT_EQ(prompter.calls()[0].proposal, "current");
 }
 
+#ifndef Q_OS_WIN
+// A slash names a map in a folder under "maps" unless the value is rooted or a file.
+TEST_F(MapToUseTest, MapsInFoldersUnderMapsAreNames) {
+    tree.write("baseq2/maps/dm/arena.bsp");
+    tree.write("incoming/new.bsp", "BSP");
+    const char* cases[][2] = {
+        {"dm/arena", "dm/arena"},
+        {"dm/arena.bsp", "dm/arena"},
+        {"ctf/inpak", "ctf/inpak"}, // only in a pack file, or nowhere: a name, as on Windows
+        {"incoming/new.bsp", "new"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Use(c[0]), c[1]) << c[0];
+    EXPECT_TRUE(prompter.calls().isEmpty());
+    EXPECT_EQ(ReadTestFile(tree.file("baseq2/maps/new.bsp")), "BSP");
+    EXPECT_FALSE(QFile::exists(tree.file("baseq2/maps/arena.bsp")));
+}
+#endif
+
 TEST_F(MapToUseTest, CopiesIntoBaseq2CreatingTheDirectoryAndDeletesOnlyAfterACopy) {
     const QString source = Download("Sub/Arena.BSP");
     EXPECT_EQ(Use(source, "/delfile"), "Arena");
@@ -146,8 +183,10 @@ TEST_F(MapToUseTest, AFailedCopyClosesWithItsBox) {
     EXPECT_EQ(Use(missing), std::nullopt);
     ASSERT_EQ(prompter.calls().size(), 1);
     EXPECT_EQ(prompter.calls()[0].title, "Can't Copy 'gone.bsp'");
-    EXPECT_EQ(prompter.calls()[0].text, "Error copying '" + missing + "'\r\nto '" +
-                                            QDir::currentPath() + "\\baseq2\\maps\\gone.bsp'");
+    // The target in the host's own separators only.
+    EXPECT_EQ(prompter.calls()[0].text,
+              "Error copying '" + missing + "'\r\nto '" +
+                  QDir::toNativeSeparators(QDir::currentPath() + "/baseq2/maps/gone.bsp") + "'");
 }
 
 TEST_F(MapToUseTest, FileNamesThatCouldReachTheEngineAreRefusedBeforeAnyCopy) {
@@ -169,8 +208,9 @@ TEST_F(MapToUseTest, FileNamesThatCouldReachTheEngineAreRefusedBeforeAnyCopy) {
 // ProcessCommandLine against a fake window.
 class ProcessCommandLineTest : public testing::Test {
   protected:
-    void Run(const QString& line) {
-        state = std::make_unique<ProgramState>(line);
+    void Run(const QString& line) { Run(ProgramState(line)); }
+    void Run(ProgramState given) {
+        state = std::make_unique<ProgramState>(std::move(given));
         SwitchActions actions;
         actions.LoadProfile = [this](const QString& path) {
             loaded << path;
@@ -222,6 +262,31 @@ TEST_F(ProcessCommandLineTest, ValuesSetTheirControls) {
     EXPECT_EQ(settings.chkMPOptions, 0);
     EXPECT_EQ(settings.cboPatchName, "");
 }
+
+#ifndef Q_OS_WIN
+// A file manager's path is one argument: a blank before a double quote neither cuts it short
+// (to another file that would be copied and deleted) nor lets it through.
+TEST_F(ProcessCommandLineTest, AMapPathIsItsWholeArgument) {
+    QTemporaryDir downloads;
+    const QString other = WriteTestFile(downloads.path(), "dl/q", "other file");
+    prompter.answer(Answer::Ok);
+    Run(ProgramState::FromArguments(
+        {"/map:" + downloads.path() + "/dl/q y/b\"c.bsp", "/delfile", "/go:now", "/end"}));
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(prompter.titles(), QStringList{"Can't Use 'b\"c.bsp'"});
+    EXPECT_EQ(ReadTestFile(other), "other file");
+    EXPECT_FALSE(QFile::exists(tree.file("baseq2/q")));
+
+    tree.write("baseq2/maps/DM/Arena.bsp");
+    ended = false;
+    Run(ProgramState::FromArguments({"/map:DM/Arena", "/go:wait 2"}));
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(settings.cboMapName, "dm/arena");
+    EXPECT_EQ(waits, QList<int>{2});
+    EXPECT_EQ(prompter.calls().size(), 1);
+}
+#endif
 
 TEST_F(ProcessCommandLineTest, UseLoadsTheProfileWithMvnAddedAndSwitchesOverrideIt) {
     const QString profile = tree.write("Tonight.mvn");

@@ -1,11 +1,15 @@
 // The launch window's right-click menu: its captions and where a right click opens it.
 #include "ui/rightclickmenu.h"
 
+#include "content/addressbookdialog.h"
+
 #include "support/launchwindowfixture.h"
+#include "support/modalaction.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -63,6 +67,28 @@ TEST_F(RightClickMenuTest, ADisabledControlPassesItsRightClickOn) {
     // Enabled ones keep their clicks.
     EXPECT_EQ(MenuOpenedBy(ui->optHost_0), "");
     EXPECT_EQ(MenuOpenedBy(ui->cmdAddressBook), "");
+}
+
+// A disabled button of another window (the address book's Remove before an entry is chosen)
+// belongs to that window: its right click never opens the launch window's menu, wherever
+// the launch window lies beneath it.
+TEST_F(RightClickMenuTest, ADisabledButtonOfADialogOpensNoLaunchWindowMenu) {
+    start();
+    window->show();
+    ui->chkMPOptions->setChecked(true);
+    ui->optHost_1->setChecked(true);
+    QString opened = "not run";
+    ModalAction<frmAddressBook> act([this, &opened](frmAddressBook* book) {
+        auto* remove = book->findChild<QPushButton*>("cmdRemove");
+        // Over the map frame, disabled while joining, whose controls pass their clicks on to
+        // the launch window.
+        book->move(ui->cmdRenameMap->mapToGlobal(QPoint(3, 3)) - remove->mapTo(book, QPoint(3, 3)));
+        opened = remove->isEnabled() ? "enabled" : MenuOpenedBy(remove);
+        book->reject();
+    });
+    ui->cmdAddressBook->click();
+    ASSERT_TRUE(act.done());
+    EXPECT_EQ(opened, "");
 }
 
 } // namespace

@@ -63,14 +63,14 @@ TEST(MakeServerConfigTest, WriteFailureShowsBoxAndStopsTheLaunch) {
     LaunchSettings settings;
     ScriptedPrompter prompter;
     prompter.answer(Prompter::Answer::Ok);
-    EXPECT_FALSE(MakeServerConfig("nodir\\MvnServer.cfg", settings, LauncherOptions(),
-                                  ProgramState(), prompter));
+    EXPECT_EQ(MakeServerConfig("nodir\\MvnServer.cfg", settings, LauncherOptions(), ProgramState(),
+                               prompter),
+              ServerConfigWrite::Failed);
     ASSERT_EQ(prompter.calls().size(), 1);
     EXPECT_EQ(prompter.calls()[0].icon, Prompter::Icon::Information);
     EXPECT_EQ(prompter.calls()[0].title, "Error Writing Settings File");
-    EXPECT_EQ(prompter.calls()[0].text,
-              "Error writing server config file nodir\\MvnServer.cfg\r\n"
-              "Please check that the disk is not full or write protected");
+    EXPECT_EQ(prompter.calls()[0].text, "Error writing server config file nodir\\MvnServer.cfg\r\n"
+                                        "Some settings may be incorrect");
 }
 
 struct LinesCase {

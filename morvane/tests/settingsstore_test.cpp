@@ -158,25 +158,38 @@ TEST_F(SettingsStoreTest, AStoreThatIsNoRegularFileIsNeitherReadNorWritten) {
     EXPECT_EQ(QFileInfo(Path()).size(), 200 << 20);
 }
 
-// A store that cannot be parsed reads as empty; the next write keeps it under another name,
-// never over an earlier kept one, and a fresh store takes its place.
-TEST_F(SettingsStoreTest, AnUnreadableStoreIsKeptAsideByTheNextWrite) {
-    const QByteArray unreadable = "[Settings]\nMapName=q2dm1\nthis line is no setting\n";
+// A store with lines that are no setting (written by hand, or cut by a crash) reads every line
+// that is one, as QSettings did; keys under a section line that cannot be read are left out,
+// not put into the section before. The next write keeps the file under another name, never
+// over an earlier kept one, and a fresh store holding what was read takes its place.
+TEST_F(SettingsStoreTest, AStoreReadInPartIsKeptAsideByTheNextWrite) {
+    const QByteArray partly = "[Settings]\nMapName=q2dm1\nthis line is no setting\nFrag=20\n"
+                              "[Settings;x]\nTime=5\n[MAD]\nGame Dir=mad2\n";
     for (const char* kept : {".unreadable", ".unreadable-2"}) {
-        WriteByHand(unreadable);
+        WriteByHand(partly);
         EXPECT_EQ(platform::SettingsFileState(App), StoreFileState::Unreadable);
-        EXPECT_EQ(ReadSetting(App, "Settings", "MapName", "default"), "default");
         EXPECT_EQ(platform::KeptUnreadableSettingsPath(App), Path() + kept);
-
-        ASSERT_TRUE(WriteSetting(App, "Settings", "Frag", "20"));
-        EXPECT_EQ(ReadTestFile(Path() + kept), unreadable);
+        for (int written = 0; written < 2; ++written) {
+            EXPECT_EQ(ReadSetting(App, "Settings", "MapName", "default"), "q2dm1");
+            EXPECT_EQ(ReadSetting(App, "Settings", "Frag", "default"), "20");
+            EXPECT_EQ(ReadSetting(App, "Settings", "Time", "default"), "default");
+            EXPECT_EQ(ReadSetting(App, "MAD", "Game Dir", "default"), "mad2");
+            if (!written) {
+                ASSERT_TRUE(WriteSetting(App, "Settings", "CDLetter", "E:"));
+            }
+        }
+        EXPECT_EQ(ReadTestFile(Path() + kept), partly);
         EXPECT_EQ(platform::SettingsFileState(App), StoreFileState::Readable);
-        EXPECT_EQ(ReadSetting(App, "Settings", "Frag", "default"), "20");
-        EXPECT_EQ(ReadSetting(App, "Settings", "MapName", "default"), "default");
+        EXPECT_EQ(ReadSetting(App, "Settings", "CDLetter", "default"), "E:");
     }
-    for (const QByteArray& other : {QByteArray("[Settings\nA=1\n"), QByteArray("A=1\0B", 5)}) {
+    const std::pair<QByteArray, const char*> others[] = {
+        {"[Settings\nA=1\n", "default"},
+        {QByteArray("[Settings]\nA=1\n\0\0\0\n", 19), "1"},
+    };
+    for (const auto& [other, a] : others) {
         WriteByHand(other);
         EXPECT_EQ(platform::SettingsFileState(App), StoreFileState::Unreadable) << other.data();
+        EXPECT_EQ(ReadSetting(App, "Settings", "A", "default"), a) << other.data();
     }
 }
 

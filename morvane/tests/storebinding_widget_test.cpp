@@ -92,26 +92,32 @@ TEST_F(UnusableStoreTest, AStoreThatIsNoRegularFileIsReportedAndLeftAlone) {
     EXPECT_TRUE(fifo.intact());
 }
 
-// A store that cannot be parsed is said so at the start; the close saves a fresh store in its
-// place and keeps the unreadable one beside it, instead of failing at every close.
-TEST_F(UnusableStoreTest, AnUnreadableStoreIsReportedAndKeptBesideAFreshOne) {
-    const QByteArray unreadable = "[Settings]\r\nMapName=q2dm1\r\nMy notes: q2dm1 is best\r\n";
-    WriteTestFile(QFileInfo(store).path(), QFileInfo(store).fileName(), unreadable);
+// A store holding a line that is no setting is said so at the start and read as far as it
+// goes; the close saves a fresh store in its place and keeps the old one beside it, instead of
+// failing at every close.
+TEST_F(UnusableStoreTest, AStoreReadInPartIsReportedAndKeptBesideAFreshOne) {
+    const QByteArray partly = "[Settings]\r\nMapName=q2dm1\r\nMy notes: q2dm1 is best\r\n"
+                              "Frag=20\r\n";
+    WriteTestFile(QFileInfo(store).path(), QFileInfo(store).fileName(), partly);
     const QString kept = store + ".unreadable";
     startOnIt();
-    EXPECT_EQ(ui->cboMapName->currentText(), "");
+    EXPECT_EQ(ui->cboMapName->currentText(), "q2dm1");
+    EXPECT_EQ(ui->txtFrag->text(), "20");
     ui->cboMapName->setEditText("q2dm3");
     window->close();
 
     ASSERT_EQ(prompter.calls().size(), 1);
     EXPECT_EQ(prompter.calls()[0].text,
               "Error reading settings from '" + store +
-                  "'\r\nIt could not be read, so Morvane starts with its default settings.\r\n"
-                  "When the settings are saved, that file is kept as '" +
+                  "'\r\nIt could not be read whole, so Morvane starts with what it could read "
+                  "and its default settings for the rest.\r\nWhen the settings are saved, that "
+                  "file is kept as '" +
                   kept + "'.");
-    EXPECT_TRUE(log().contains("#settings store could not be read, using defaults: " + store));
-    EXPECT_EQ(ReadTestFile(kept), unreadable);
+    EXPECT_TRUE(log().contains(
+        "#settings store could not be read whole, using defaults for the rest: " + store));
+    EXPECT_EQ(ReadTestFile(kept), partly);
     EXPECT_EQ(platform::ReadSetting(AppTitle, "Settings", "MapName", "<absent>"), "q2dm3");
+    EXPECT_EQ(platform::ReadSetting(AppTitle, "Settings", "Frag", "<absent>"), "20");
     QFile::remove(kept);
 }
 

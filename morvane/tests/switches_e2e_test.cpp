@@ -80,22 +80,50 @@ TEST_F(SwitchesEndToEndTest, DelfileDeletesTheSourceAfterTheCopyAndAQuotedPathWi
     EXPECT_TRUE(log.contains("Closing Morvane - "));
 }
 
+// A crafted file name, and a path whose blank before a double quote once cut it short to
+// another file ("dl/q", which was copied and deleted): both refused whole.
 TEST_F(SwitchesEndToEndTest, ACraftedFileNameIsRefusedBeforeAnythingIsCopiedOrDeleted) {
-    const QString source = Download("a;quit.bsp");
+    const struct {
+        const char* file;  // written into the downloads
+        const char* value; // the path given, relative to the downloads
+    } cases[] = {
+        {"a;quit.bsp", "a;quit.bsp"},
+        {"dl/q", "dl/q y/b\"c.bsp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        QFile::remove(ProgramState::DebugLogPath());
+        const QString file = Download(c.file);
+        QProcess morvane;
+        morvane.start(QStringLiteral(MORVANE_BIN),
+                      {"/path:" + tree.path(), "/map:" + downloads.filePath(c.value), "/go:now",
+                       "/end", "/dontsave", "/nomap", "/delfile", "/debug", "/forcerun"});
+        // The refusal waits in its error box; the log line before it is what counts here.
+        QDeadlineTimer deadline(20000);
+        while (!Log().contains("#map file name not usable") && !deadline.hasExpired())
+            QThread::msleep(50);
+        morvane.kill();
+        morvane.waitForFinished();
+        EXPECT_TRUE(Log().contains("\t#map file name not usable, closing Morvane...\r\n"));
+        EXPECT_EQ(ReadTestFile(file), "IBSP");
+        EXPECT_EQ(QDir(tree.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+                  QStringList({"Quake2.exe", "baseq2"}));
+        EXPECT_TRUE(QDir(tree.file("baseq2")).isEmpty());
+    }
+}
+
+// A Quake 2 directory whose path holds a blank reaches the engine as one argument, and the
+// engine starts in it.
+TEST_F(SwitchesEndToEndTest, AQuake2DirectoryWithABlankIsOneArgument) {
+    FakeQuakeTree spaced("Quake 2");
     QProcess morvane;
-    morvane.start(QStringLiteral(MORVANE_BIN),
-                  {"/path:" + tree.path(), "/map:" + source, "/go:now", "/end", "/dontsave",
-                   "/nomap", "/delfile", "/debug", "/forcerun"});
-    // The refusal waits in its error box; the log line before it is what counts here.
-    QDeadlineTimer deadline(20000);
-    while (!Log().contains("#map file name not usable") && !deadline.hasExpired())
-        QThread::msleep(50);
-    morvane.kill();
-    morvane.waitForFinished();
-    EXPECT_TRUE(Log().contains("\t#map file name not usable, closing Morvane...\r\n"));
-    EXPECT_TRUE(QFile::exists(source));
-    EXPECT_FALSE(QFile::exists(tree.file("baseq2/maps")));
-    EXPECT_FALSE(QFile::exists(tree.file("launch.record")));
+    morvane.start(QStringLiteral(MORVANE_BIN), {"/path:" + spaced.path(), "/multi:off",
+                                                "/map:Base1", "/go:now", "/end", "/dontsave"});
+    ASSERT_TRUE(morvane.waitForFinished(20000));
+    FakeQuakeTree::Record record;
+    ASSERT_TRUE(spaced.waitForRecord(record));
+    EXPECT_EQ(record.workingDirectory, spaced.path());
+    EXPECT_EQ(record.arguments, QStringList({"+set", "basedir", spaced.path(), "+map", "base1"}));
 }
 
 TEST_F(SwitchesEndToEndTest, WaitCountsDownThenLaunchesAndEnds) {

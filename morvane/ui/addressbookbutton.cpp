@@ -9,9 +9,10 @@
 
 AddressBookButton::AddressBookButton(Controls controls, AddressBook& book,
                                      const LauncherOptions& options, const ProgramState& state,
-                                     Prompter& prompter, std::function<void()> run)
+                                     Prompter& prompter, std::function<void()> run,
+                                     ServerStatusSource* serverStatus)
     : controls_(controls), book_(book), options_(options), state_(state), prompter_(prompter),
-      run_(std::move(run)) {
+      run_(std::move(run)), serverStatus_(serverStatus) {
     QObject::connect(controls_.cmdAddressBook, &QPushButton::clicked, controls_.window,
                      [this] { GoAddressBook(); });
 }
@@ -27,7 +28,8 @@ void AddressBookButton::SaveAddressBook() {
 
 void AddressBookButton::GoAddressBook() {
     frmAddressBook dialog(
-        book_, state_, prompter_, [this](const QString& alias) { Join(alias); }, controls_.window);
+        book_, state_, prompter_, [this](const QString& alias) { Join(alias); }, serverStatus_,
+        controls_.window);
     dialog.exec();
 }
 

@@ -11,6 +11,7 @@ class QComboBox;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+class ServerStatusSource;
 
 // The address book part of the launch window: the "&Open Address Book" button, the book's
 // start-up and closing steps, and joining a server from the book. The window owns the book
@@ -25,9 +26,11 @@ class AddressBookButton {
         QPushButton* cmdRun_Quake;
     };
 
-    // `run` launches exactly as the Run button does.
+    // `run` launches exactly as the Run button does. With `serverStatus` the address book
+    // window shows the status of its servers.
     AddressBookButton(Controls controls, AddressBook& book, const LauncherOptions& options,
-                      const ProgramState& state, Prompter& prompter, std::function<void()> run);
+                      const ProgramState& state, Prompter& prompter, std::function<void()> run,
+                      ServerStatusSource* serverStatus);
 
     // Start-up: reads the book; from then on the book counts as loaded in this run, also when
     // no file existed.
@@ -47,5 +50,6 @@ class AddressBookButton {
     const ProgramState& state_;
     Prompter& prompter_;
     std::function<void()> run_;
+    ServerStatusSource* serverStatus_;
     std::optional<AddressBookFile> read_; // what start-up read; empty until then
 };

@@ -17,6 +17,7 @@
 #include "ui/hostandpassword.h"
 #include "ui/insertcommandmenu.h"
 #include "ui/insertmappopup.h"
+#include "ui/joinstatustip.h"
 #include "ui/launchmenus.h"
 #include "ui/mapchooser.h"
 #include "ui/mapfilebuttons.h"
@@ -81,7 +82,8 @@ std::array<T*, N> FindIndexed(QWidget* owner, const char* name) {
 
 } // namespace
 
-frmMain::frmMain(ProgramState& program, Prompter& prompter, QWidget* parent)
+frmMain::frmMain(ProgramState& program, Prompter& prompter, ServerStatusSources serverStatus,
+                 QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
@@ -108,7 +110,10 @@ frmMain::frmMain(ProgramState& program, Prompter& prompter, QWidget* parent)
     addressBookButton_ = std::make_unique<AddressBookButton>(
         AddressBookButton::Controls{this, ui->cmdAddressBook, ui->cboHostName, optHost[1],
                                     ui->cmdRun_Quake},
-        addressBook_, options_, program_, prompter_, [this] { cmdRun_Quake_Click(); });
+        addressBook_, options_, program_, prompter_, [this] { cmdRun_Quake_Click(); },
+        serverStatus.addressBook);
+    if (serverStatus.hostBox) // the tool tip's part belongs to the host box
+        new JoinStatusTip(ui->cboHostName, optHost[1], addressBook_, *serverStatus.hostBox);
     documents_ = new DocumentViewer(this, ui->cmdAbout, program_, prompter_, patchName);
     store_ = std::make_unique<StoreBinding>(*this, program_, prompter_);
     profiles_ = std::make_unique<ProfileCommands>(*this, *store_, program_, prompter_);

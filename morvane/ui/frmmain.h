@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/addressbook.h"
+#include "content/serverstatussource.h"
 #include "launch/launcheroptions.h"
 #include "launch/launchsettings.h"
 
@@ -47,7 +48,10 @@ class frmMain : public QWidget {
     Q_OBJECT
 
   public:
-    frmMain(ProgramState& program, Prompter& prompter, QWidget* parent = nullptr);
+    // With a source in `serverStatus` the address book and the host box's tool tip show the
+    // status of servers; without them nothing is asked of any server.
+    frmMain(ProgramState& program, Prompter& prompter, ServerStatusSources serverStatus = {},
+            QWidget* parent = nullptr);
     ~frmMain() override;
 
     // The start-up sequence. False when the program ended while starting (a hidden launch

@@ -6,6 +6,7 @@
 #include "launch/waitdialog.h"
 #include "persist/checkforquake.h"
 #include "persist/programswitches.h"
+#include "platform/centreonscreen.h"
 #include "ui/addressbookbutton.h"
 #include "ui/gamedirboxes.h"
 #include "ui/mapchooser.h"
@@ -76,7 +77,12 @@ bool frmMain::CheckOKRun() {
     LaunchSettings settings = snapshot();
     CheckActions actions;
     actions.ShowLogFound = [this](const QString& logFoundDir) {
-        frmLogFound(program_, prompter_, logFoundDir, this).Run();
+        // Over the launch window when it is shown; in a hidden start in the middle of the
+        // screen (a hidden owner would put it at the screen's top left).
+        frmLogFound dialog(program_, prompter_, logFoundDir, this);
+        if (!isVisible())
+            CentreOnScreen(&dialog);
+        dialog.Run();
     };
     actions.FocusPassword = [this] { ui->txtPassword->setFocus(); };
     const bool ok = ::CheckOKRun(settings, options_, program_, prompter_, actions);

@@ -107,7 +107,9 @@ bool RightClickMenu::IsArea(const QObject* watched) const {
 
 bool RightClickMenu::passDisabledButtonRelease(QObject* watched, QMouseEvent* event) {
     auto* button = qobject_cast<QAbstractButton*>(watched);
-    if (button == nullptr || button->isEnabled() || event->button() != Qt::RightButton)
+    // A button of another window (a dialog opened over this one) is no control of the window.
+    if (button == nullptr || button->window() != window_ || button->isEnabled() ||
+        event->button() != Qt::RightButton)
         return false;
     for (QWidget* container = button->parentWidget(); container != nullptr;
          container = container->parentWidget()) {

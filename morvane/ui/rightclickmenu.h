@@ -50,10 +50,11 @@ class RightClickMenu {
     // the area lies under the pointer (a disabled one has passed its click on to the area).
     // True: the release has been taken.
     bool handleRightRelease(QObject* area, QMouseEvent* event);
-    // A right-button release over a disabled button, check box or option button. Qt's buttons
-    // keep the mouse events they get while disabled, where other controls pass them to their
-    // container; this passes the release on the same way, to the first enabled area among the
-    // control's containers. True: the release has been taken.
+    // A right-button release over a disabled button, check box or option button of the window
+    // (not of a dialog opened over it). Qt's buttons keep the mouse events they get while
+    // disabled, where other controls pass them to their container; this passes the release on
+    // the same way, to the first enabled area among the control's containers. True: the
+    // release has been taken.
     bool passDisabledButtonRelease(QObject* watched, QMouseEvent* event);
 
   private:

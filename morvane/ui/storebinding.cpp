@@ -39,9 +39,11 @@ void StoreBinding::CheckSettingsStore() {
                              "its default settings and leaves it as it is.");
         break;
     case platform::StoreFileState::Unreadable:
-        program_.DebugLog("#settings store could not be read, using defaults: " + path);
-        why = "It could not be read, so Morvane starts with its default settings.\r\n"
-              "When the settings are saved, that file is kept as '" +
+        program_.DebugLog("#settings store could not be read whole, using defaults for the rest: " +
+                          path);
+        why = "It could not be read whole, so Morvane starts with what it could read and its "
+              "default settings for the rest.\r\nWhen the settings are saved, that file is "
+              "kept as '" +
               platform::KeptUnreadableSettingsPath(AppTitle) + "'.";
         break;
     }

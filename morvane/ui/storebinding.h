@@ -1,6 +1,6 @@
 #pragma once
 
-#include "persist/usermenu.h"
+#include "launch/usermenu.h"
 
 class frmMain;
 class ProgramState;
@@ -18,9 +18,9 @@ class StoreBinding {
     // Writes everything at a normal close; a store that cannot be written is reported.
     void SaveStuff();
     // Run once at start-up, before the store is first read: says when the store's file is no
-    // regular file (it is then left alone and nothing is saved) or cannot be read (the
-    // settings start from their defaults, and the next save keeps the file under another
-    // name).
+    // regular file (it is then left alone and nothing is saved) or cannot be read whole (the
+    // settings it does not hold start from their defaults, and the next save keeps the file
+    // under another name).
     void CheckSettingsStore();
     void CheckPreviousVersion();
 

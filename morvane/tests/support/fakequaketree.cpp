@@ -4,8 +4,9 @@
 #include <QFile>
 #include <QThread>
 
-FakeQuakeTree::FakeQuakeTree() : previous_(QDir::currentPath()) {
-    QDir(dir_.path()).mkpath(QStringLiteral("baseq2"));
+FakeQuakeTree::FakeQuakeTree(const QString& name)
+    : root_(name.isEmpty() ? dir_.path() : dir_.filePath(name)), previous_(QDir::currentPath()) {
+    root_.mkpath(QStringLiteral("baseq2"));
     write(QStringLiteral("Quake2.exe"),
           "#!/bin/sh\n"
           "out=\"$(pwd)/launch.record.tmp\"\n"
@@ -14,7 +15,7 @@ FakeQuakeTree::FakeQuakeTree() : previous_(QDir::currentPath()) {
           "mv \"$out\" \"$(pwd)/launch.record\"\n");
     QFile::setPermissions(file(QStringLiteral("Quake2.exe")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QDir::setCurrent(dir_.path());
+    QDir::setCurrent(root_.path());
 }
 
 FakeQuakeTree::~FakeQuakeTree() {

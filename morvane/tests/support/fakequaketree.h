@@ -11,13 +11,15 @@
 // previous current directory is restored when it goes.
 class FakeQuakeTree {
   public:
-    FakeQuakeTree();
+    // The tree is the temporary directory itself, or a directory of that name inside it
+    // ("Quake 2", for a path with a blank).
+    explicit FakeQuakeTree(const QString& name = QString());
     ~FakeQuakeTree();
     FakeQuakeTree(const FakeQuakeTree&) = delete;
     FakeQuakeTree& operator=(const FakeQuakeTree&) = delete;
 
-    QString path() const { return dir_.path(); }
-    QString file(const QString& relative) const { return dir_.filePath(relative); }
+    QString path() const { return root_.path(); }
+    QString file(const QString& relative) const { return root_.filePath(relative); }
     // Writes a file (directories created as needed) and answers its path.
     QString write(const QString& relative, const QByteArray& content = {}) const;
 
@@ -30,5 +32,6 @@ class FakeQuakeTree {
 
   private:
     QTemporaryDir dir_;
+    QDir root_;
     QString previous_;
 };

@@ -1,0 +1,27 @@
+# Checks that each program's source folders include only folders on their own floor or below.
+# Run as: cmake -DROOT=<program folder> -DFLOORS="platform;launch;content;persist;net;ui" -P
+# checklayers.cmake. FLOORS lists the folders from the bottom up; a file in one folder may
+# include "<folder>/..." headers of the same folder or of a folder listed before it.
+if(NOT ROOT OR NOT FLOORS)
+  message(FATAL_ERROR "checklayers.cmake needs ROOT and FLOORS")
+endif()
+set(upward "")
+list(LENGTH FLOORS count)
+foreach(floor IN LISTS FLOORS)
+  list(FIND FLOORS ${floor} level)
+  file(GLOB sources ${ROOT}/${floor}/*.h ${ROOT}/${floor}/*.cpp)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} includes REGEX "^#include \"[a-z]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^#include \"([a-z]+)/.*" "\\1" target "${line}")
+      list(FIND FLOORS ${target} targetLevel)
+      if(targetLevel GREATER level)
+        file(RELATIVE_PATH shown ${ROOT} ${source})
+        string(APPEND upward "  ${shown}: ${line}\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(upward)
+  message(FATAL_ERROR "Includes that reach a higher floor:\n${upward}")
+endif()
