@@ -18,7 +18,7 @@ endforeach()
 # What the programs load, as "<folder>/<file>" beside them. Each comes from the runtime the build
 # copies beside its own programs (cmake/windows.cmake).
 set(windows_runtime_files
-    Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll
+    Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Network.dll
     libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll
     platforms/qwindows.dll
     styles/qwindowsvistastyle.dll
