@@ -5,12 +5,4 @@ packages=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools libgl
           libgtest-dev libbenchmark-dev fonts-dejavu-core
           fonts-liberation libqt6svg6 darkplaces-server util-linux xdg-utils
           desktop-file-utils shared-mime-info libglib2.0-bin appstream mandoc file dpkg-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-$sudo apt-get update
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
+exec "$(dirname "$0")/install-missing.sh" "${packages[@]}"

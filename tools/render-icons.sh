@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders the PNG sizes of the hicolor icons from their SVG drawings (data/icons/hicolor/
-# scalable). The PNGs are committed, so a build needs no SVG renderer; run this after changing
-# a drawing. Needs rsvg-convert (Debian librsvg2-bin).
+# scalable) and the Windows programs' icons from those (data/windows). They are committed, so a
+# build needs no SVG renderer; run this after changing a drawing. Needs rsvg-convert (Debian
+# librsvg2-bin).
 set -euo pipefail
 cd "$(dirname "$0")/../data/icons/hicolor"
 for svg in scalable/*/*.svg; do
@@ -11,4 +12,14 @@ for svg in scalable/*/*.svg; do
     mkdir -p "${size}x${size}/$context"
     rsvg-convert -w "$size" -h "$size" "$svg" -o "${size}x${size}/$context/$name.png"
   done
+done
+
+# The Windows programs carry their icon in the program file (cmake/windows-package.cmake): the
+# sizes Windows shows in its lists, menus and title bars, the largest PNG-compressed. Needs
+# icotool (Debian icoutils).
+cd ../..
+mkdir -p windows
+for program in morvane skarnfe; do
+  icotool -c -o "windows/$program.ico" icons/hicolor/{16x16,24x24,32x32,48x48}/apps/"$program.png" \
+    -r "icons/hicolor/256x256/apps/$program.png"
 done

@@ -7,14 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:?usage: $0 OUT_DIR}")
-missing=()
-for p in qt6ct xvfb x11-utils imagemagick; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-[ ${#missing[@]} -eq 0 ] ||
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}" >/dev/null
+tools/install-missing.sh qt6ct xvfb x11-utils imagemagick
 tools/build.sh >/dev/null
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
