@@ -5,7 +5,7 @@
 
 #include "support/launchwindowfixture.h"
 #include "support/modalaction.h"
-#include "support/specialfiles.h"
+#include "support/nonregularfiles.h"
 #include "support/temptree.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "platform/desktopentry.h"
 
-#include "support/specialfiles.h"
+#include "support/nonregularfiles.h"
 #include "support/temptree.h"
 #include "support/xdgscope.h"
 

@@ -3,7 +3,7 @@
 #include "platform/desktopentry.h"
 #include "platform/fileassociations.h"
 
-#include "support/specialfiles.h"
+#include "support/nonregularfiles.h"
 #include "support/temptree.h"
 #include "support/xdgscope.h"
 

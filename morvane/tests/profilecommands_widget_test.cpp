@@ -6,7 +6,7 @@
 
 #include "support/filesizelimit.h"
 #include "support/launchwindowfixture.h"
-#include "support/specialfiles.h"
+#include "support/nonregularfiles.h"
 #include "support/temptree.h"
 
 #include "ui_frmmain.h"

@@ -1,6 +1,6 @@
 #include "platform/settingsstore.h"
 
-#include "support/specialfiles.h"
+#include "support/nonregularfiles.h"
 #include "support/temptree.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 
 #include "support/launchwindowfixture.h"
 #include "support/modalaction.h"
-#include "support/specialfiles.h"
+#include "support/nonregularfiles.h"
 #include "support/storeaccess.h"
 #include "support/temptree.h"
 

@@ -3,8 +3,8 @@
 #include "persist/storedsettings.h"
 #include "platform/settingsstore.h"
 #include "support/changedsettings.h"
+#include "support/nonregularfiles.h"
 #include "support/scriptedprompter.h"
-#include "support/specialfiles.h"
 #include "support/storeaccess.h"
 #include "support/temptree.h"
 

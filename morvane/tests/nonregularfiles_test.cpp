@@ -5,8 +5,8 @@
 #include "platform/fileops.h"
 #include "platform/regularfile.h"
 
+#include "support/nonregularfiles.h"
 #include "support/privatemount.h"
-#include "support/specialfiles.h"
 #include "support/temptree.h"
 
 #include <QDir>
