@@ -10,7 +10,6 @@
 #include "platform/winpath.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
