@@ -31,13 +31,6 @@ class WindowsSettingsStoreTest : public testing::Test {
 
 TEST_F(WindowsSettingsStoreTest, SectionsAreNestedKeysOfStringValues) {
     EXPECT_EQ(platform::SettingsFilePath(AppTitle), Branch);
-    platform::SettingsWriter writer(AppTitle);
-    writer.Write("Settings", "MapName", "q2dm1");
-    writer.Write("Settings\\allow download", "allow_download_sounds ", "0");
-    writer.Write("MAD\\DMFlags\\CTF", "Flag0", "1");
-    writer.Write("cboHostName", "Host0", "@home; \"quoted\"");
-    ASSERT_TRUE(writer.Commit());
-
     const struct {
         const char* key;
         const char* name;
@@ -48,6 +41,11 @@ TEST_F(WindowsSettingsStoreTest, SectionsAreNestedKeysOfStringValues) {
         {"MAD\\DMFlags\\CTF", "Flag0", "1"},
         {"cboHostName", "Host0", "@home; \"quoted\""},
     };
+    platform::SettingsWriter writer(AppTitle);
+    for (const auto& c : cases)
+        writer.Write(c.key, c.name, c.value);
+    ASSERT_TRUE(writer.Commit());
+
     for (const auto& c : cases) {
         const QString key = Branch + '\\' + c.key;
         EXPECT_EQ(Reg({"query", key, "/v", c.name}),
