@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into build-fuzz/ and runs each from its seed corpus
-# for a short time (FUZZ_SECONDS, default 20). Fails on the first crash, leak, sanitizer
-# report or time-out; the failing input is kept under build-fuzz/artifacts/.
+# for a short time (FUZZ_SECONDS, default 20), as many at a time as the machine has cores.
+# Fails on the first crash, leak, sanitizer report or time-out (the targets still running end
+# their time first); the failing input is kept under build-fuzz/artifacts/.
 #   tools/fuzz-smoke.sh                 every target
 #   tools/fuzz-smoke.sh banlist_fuzzer  the named targets only
 set -euo pipefail
@@ -52,25 +53,38 @@ cmake --build build-fuzz -j"$(nproc)" --target "${names[@]}"
 mkdir -p build-fuzz/seeds/pakreader_fuzzer build-fuzz/artifacts build-fuzz/logs
 build-fuzz/bin/pakreader_seeds build-fuzz/seeds/pakreader_fuzzer
 
-# The targets that write files do so in their own temporary directory, in memory when the
-# machine has /dev/shm (every write there is synced, which costs little in memory).
+# The targets run side by side, as many at a time as the machine has cores; each writes its
+# files in a temporary directory of its own, in memory when the machine has /dev/shm (every
+# write there is synced, which costs little in memory).
 if [ -w /dev/shm ]; then scratch=$(mktemp -d -p /dev/shm); else scratch=$(mktemp -d); fi
 trap 'rm -rf "$scratch"' EXIT
-for entry in "${targets[@]}"; do
-  name=${entry%%:*}
-  seeds=${entry#*:}
-  corpus=build-fuzz/corpus/$name
-  log=build-fuzz/logs/$name.log
-  mkdir -p "$corpus"
-  echo "== $name: ${seconds} s from $seeds"
-  if ! TMPDIR=$scratch HOME=$scratch XDG_CONFIG_HOME=$scratch \
+# Runs one target; its report is printed in one piece when it ends.
+run_target() {
+  local name=${1%%:*} seeds=${1#*:}
+  local corpus=build-fuzz/corpus/$name log=build-fuzz/logs/$name.log home=$scratch/$name
+  mkdir -p "$corpus" "$home"
+  if ! TMPDIR=$home HOME=$home XDG_CONFIG_HOME=$home \
       "build-fuzz/bin/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 \
       -malloc_limit_mb=256 -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/ \
       "$corpus" "$seeds" >"$log" 2>&1; then
-    tail -n 60 "$log" >&2
-    echo "$name failed; its log is $log, the input under build-fuzz/artifacts/" >&2
-    exit 1
+    { tail -n 60 "$log"
+      echo "$name failed; its log is $log, the input under build-fuzz/artifacts/"; } >&2
+    return 1
   fi
-  grep -E '^(Done [0-9]+ runs|stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb))' "$log" || true
-  echo "corpus: $(find "$corpus" -type f | wc -l) inputs"
+  echo "== $name: ${seconds} s from $seeds
+$(grep -E '^(Done [0-9]+ runs|stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb))' "$log")
+corpus: $(find "$corpus" -type f | wc -l) inputs"
+}
+running=()
+failed=0
+for entry in "${targets[@]}"; do
+  [ $failed -eq 0 ] || break
+  run_target "$entry" &
+  running+=($!)
+  if [ ${#running[@]} -ge "$(nproc)" ]; then
+    wait "${running[0]}" || failed=1
+    running=("${running[@]:1}")
+  fi
 done
+for pid in "${running[@]}"; do wait "$pid" || failed=1; done
+exit $failed
