@@ -90,7 +90,7 @@ bool OpenWithDefault(const QString& path) {
     if (host.isEmpty())
         return false;
 #ifdef Q_OS_WIN
-    return OpenWithShell(host, QString());
+    return OpenWithShell(QDir::toNativeSeparators(host), QString());
 #else
     // The name decides, as it does for the document types; the content only when the name
     // says nothing (an empty file would otherwise count as a type of its own).

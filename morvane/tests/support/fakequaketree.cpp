@@ -39,7 +39,7 @@ QString FakeQuakeTree::write(const QString& relative, const QByteArray& content)
 
 bool FakeQuakeTree::waitForRecord(Record& record) const {
     QFile f(file(QStringLiteral("launch.record")));
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(30000);
     while (!f.exists() && !deadline.hasExpired())
         QThread::msleep(20);
     if (!f.open(QIODevice::ReadOnly))

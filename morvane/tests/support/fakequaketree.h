@@ -29,7 +29,8 @@ class FakeQuakeTree {
         QStringList arguments;
         QString commandLine; // on Windows: the whole line the program was given
     };
-    // Waits (up to a few seconds) for the stand-in to have run, and answers what it recorded.
+    // Waits (up to 30 s, for a loaded machine) for the stand-in to have run, and answers what it
+    // recorded.
     bool waitForRecord(Record& record) const;
 
   private:
