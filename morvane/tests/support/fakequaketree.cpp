@@ -37,11 +37,11 @@ QString FakeQuakeTree::write(const QString& relative, const QByteArray& content)
     return path;
 }
 
-bool FakeQuakeTree::waitForRecord(Record& record) const {
-    QFile f(file(QStringLiteral("launch.record")));
-    QDeadlineTimer deadline(30000);
-    while (!f.exists() && !deadline.hasExpired())
-        QThread::msleep(20);
+namespace {
+
+// Reads the stand-in's record; false when it is not there or cannot be read (yet).
+bool ReadRecord(const QString& path, FakeQuakeTree::Record& record) {
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
 #ifdef Q_OS_WIN
@@ -61,5 +61,19 @@ bool FakeQuakeTree::waitForRecord(Record& record) const {
     record.workingDirectory = lines.takeFirst();
     record.arguments = lines;
 #endif
+    return true;
+}
+
+} // namespace
+
+// The stand-in renames its record into place whole, but on Windows a file that has just
+// appeared can still be refused for a moment, so a record that cannot be read is tried again.
+bool FakeQuakeTree::waitForRecord(Record& record) const {
+    const QDeadlineTimer deadline(30000);
+    while (!ReadRecord(file(QStringLiteral("launch.record")), record)) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
     return true;
 }
