@@ -4,11 +4,11 @@
 #include "launch/programstate.h"
 #include "persist/filetypes.h"
 #include "platform/process.h"
+#include "support/regexe.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -19,11 +19,10 @@ const QString Classes = "HKEY_CURRENT_USER\\Software\\Classes\\";
 
 // The default value of a key as reg.exe shows it; empty when the key is not there.
 QString DefaultValue(const QString& key) {
-    QProcess reg;
-    reg.start("reg.exe", {"query", key, "/ve"});
-    if (!reg.waitForFinished(60000) || reg.exitCode() != 0)
+    const std::optional<QString> output = RunReg({"query", key, "/ve"});
+    if (!output)
         return {};
-    const QString out = QString::fromLocal8Bit(reg.readAllStandardOutput()).remove('\r');
+    const QString& out = *output;
     const QString marker = "(Default)    REG_SZ    ";
     const qsizetype at = out.indexOf(marker);
     const QString value = at < 0 ? QString() : out.mid(at + marker.size()).section('\n', 0, 0);

@@ -5,10 +5,10 @@
 #include "platform/openfile.h"
 #include "platform/process.h"
 #include "support/fakequaketree.h"
+#include "support/regexe.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,14 +16,6 @@ namespace {
 const QString Extension = ".mvntestdoc";
 const QString ClassName = "MorvaneTest.Document";
 const QString Scheme = "mvntest";
-
-// Runs reg.exe; true when it succeeded.
-bool Reg(const QStringList& arguments) {
-    QProcess reg;
-    reg.start("reg.exe", arguments);
-    return reg.waitForFinished(60000) && reg.exitStatus() == QProcess::NormalExit &&
-           reg.exitCode() == 0;
-}
 
 // The document type and the URL scheme are registered for this user, where Windows looks
 // first, and in HKEY_CLASSES_ROOT itself, the only place Wine looks (on Windows a user may lack
@@ -35,11 +27,11 @@ class WindowsOpenFileTest : public testing::Test {
         const QString open = "\"" + viewer() + "\" \"%1\"";
         for (const QString& root : {QString("HKCU\\Software\\Classes\\"), QString("HKCR\\")}) {
             const bool registered =
-                Reg({"add", root + Extension, "/ve", "/d", ClassName, "/f"}) &&
-                Reg({"add", root + ClassName + "\\shell\\open\\command", "/ve", "/d", open,
-                     "/f"}) &&
-                Reg({"add", root + Scheme, "/v", "URL Protocol", "/d", "", "/f"}) &&
-                Reg({"add", root + Scheme + "\\shell\\open\\command", "/ve", "/d", open, "/f"});
+                RunReg({"add", root + Extension, "/ve", "/d", ClassName, "/f"}) &&
+                RunReg({"add", root + ClassName + "\\shell\\open\\command", "/ve", "/d", open,
+                        "/f"}) &&
+                RunReg({"add", root + Scheme, "/v", "URL Protocol", "/d", "", "/f"}) &&
+                RunReg({"add", root + Scheme + "\\shell\\open\\command", "/ve", "/d", open, "/f"});
             if (root.startsWith("HKCU")) {
                 ASSERT_TRUE(registered);
             }
@@ -48,7 +40,7 @@ class WindowsOpenFileTest : public testing::Test {
     void TearDown() override {
         for (const QString& root : {QString("HKCU\\Software\\Classes\\"), QString("HKCR\\")}) {
             for (const QString& key : {Extension, ClassName, Scheme})
-                Reg({"delete", root + key, "/f"});
+                RunReg({"delete", root + key, "/f"});
         }
     }
 

@@ -4,9 +4,9 @@
 #include "launch/programstate.h"
 #include "persist/storedsettings.h"
 #include "platform/settingsstore.h"
+#include "support/regexe.h"
 #include "support/storeaccess.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,12 +15,9 @@ const QString Branch = "HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings
 
 // Runs reg.exe; its output, or empty when it failed.
 QString Reg(const QStringList& arguments) {
-    QProcess reg;
-    reg.start("reg.exe", arguments);
-    if (!reg.waitForFinished(60000) || reg.exitCode() != 0)
-        return {};
+    const std::optional<QString> output = RunReg(arguments);
     // reg.exe begins its output with an empty line.
-    return QString::fromLocal8Bit(reg.readAllStandardOutput()).remove('\r').mid(1);
+    return output ? output->mid(1) : QString();
 }
 
 class WindowsSettingsStoreTest : public testing::Test {
